@@ -1,0 +1,87 @@
+#include "data/NumberReader.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+constexpr double kRealLimit = 1e12;
+constexpr double kIntegerLimit = 2140000000.0;
+
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// What strtod would read but the number reader must not: infinities, NaN and hexadecimal.
+bool HasForbiddenLetters(const char* begin, const char* end) {
+    for (const char* p = begin; p < end; ++p) {
+        switch (*p) {
+        case 'x': case 'X': case 'n': case 'N': case 'i': case 'I':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
+    if (const auto comma = teksti.find(','); comma != std::string::npos)
+        teksti[comma] = '.';
+    if (const auto lineFeed = teksti.find('\n'); lineFeed != std::string::npos)
+        teksti.resize(lineFeed);
+
+    const char* begin = teksti.c_str();
+    char* end = nullptr;
+    const double value = strtod_l(begin, &end, CLocale());
+    if (*end != '\0' || end != begin + teksti.size() || HasForbiddenLetters(begin, end))
+        return -1;
+    if (value < alaraja || value > ylaraja)
+        return -2;
+    arvo = value;
+    return 0;
+}
+
+int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit, std::span<std::string> tekstit,
+              std::span<double> reaalit, std::span<int> kokonaiset) {
+    std::size_t pos = 0;
+    std::size_t textIndex = 0, realIndex = 0, integerIndex = 0;
+    for (const int tyyppi : tyypit) {
+        std::string field;
+        if (pos < rivi.size()) {
+            const std::size_t stop = rivi.find_first_of(std::string{erotin, '\n', '\r'}, pos);
+            const std::size_t fieldEnd = stop == std::string::npos ? rivi.size() : stop;
+            field = rivi.substr(pos, fieldEnd - pos);
+            pos = stop == std::string::npos ? rivi.size() : stop + 1;
+        }
+        if (field.empty())
+            return -1;
+
+        double value = 0.0;
+        if (tyyppi == Teksti) {
+            if (textIndex < tekstit.size())
+                tekstit[textIndex] = field;
+            ++textIndex;
+        } else if (tyyppi == Reaali) {
+            const int code = LueLuku(field, value, -kRealLimit, kRealLimit);
+            if (code < 0)
+                return code - 10 * static_cast<int>(realIndex);
+            if (realIndex < reaalit.size())
+                reaalit[realIndex] = value;
+            ++realIndex;
+        } else if (tyyppi == Kokonais) {
+            const int code = LueLuku(field, value, -kIntegerLimit, kIntegerLimit);
+            if (code < 0)
+                return code - 10 * static_cast<int>(integerIndex) - 100;
+            if (integerIndex < kokonaiset.size())
+                kokonaiset[integerIndex] = static_cast<int>(std::floor(value));
+            ++integerIndex;
+        }
+    }
+    return 0;
+}

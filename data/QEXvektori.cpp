@@ -1,0 +1,168 @@
+#include "data/QEXvektori.h"
+
+#include "data/LineReader.h"
+#include "data/NumberFormat.h"
+#include "data/NumberReader.h"
+#include "data/TextUtil.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kMaxPasses = 1000;
+}
+
+QEXvektori::QEXvektori(int kapasiteetti, int kasvu) : kapasiteetti_(kapasiteetti), kasvu_(kasvu) {
+    alkiot.reserve(static_cast<std::size_t>(std::max(kapasiteetti, 0)));
+}
+
+QEXvektori::~QEXvektori() = default;
+
+void QEXvektori::AsetaMuoto(int tekstienMaara, int kokonaistenMaara, int reaalienMaara) {
+    tekstienMaara_ = std::max(tekstienMaara, 0);
+    kokonaistenMaara_ = std::max(kokonaistenMaara, 0);
+    reaalienMaara_ = std::max(reaalienMaara, 0);
+}
+
+int QEXvektori::LisaysKohta(const QEXalkio&) { return lukumaara(); }
+
+std::vector<int> QEXvektori::KenttaTyypit() const {
+    std::vector<int> tyypit;
+    tyypit.insert(tyypit.end(), static_cast<std::size_t>(tekstienMaara_), Teksti);
+    tyypit.insert(tyypit.end(), static_cast<std::size_t>(reaalienMaara_), Reaali);
+    tyypit.insert(tyypit.end(), static_cast<std::size_t>(kokonaistenMaara_), Kokonais);
+    return tyypit;
+}
+
+int QEXvektori::LueRivi(const std::string& rivi) {
+    std::vector<std::string> tekstit(static_cast<std::size_t>(tekstienMaara_));
+    std::vector<double> reaalit(static_cast<std::size_t>(reaalienMaara_), 0.0);
+    std::vector<int> kokonaiset(static_cast<std::size_t>(kokonaistenMaara_), 0);
+    const int koodi = JaaKentat(';', rivi, KenttaTyypit(), tekstit, reaalit, kokonaiset);
+    if (koodi < 0)
+        return koodi;
+    std::vector<const char*> osoittimet;
+    for (const auto& teksti : tekstit)
+        osoittimet.push_back(teksti.c_str());
+    return Lisaa(osoittimet.data(), reaalit.data(), kokonaiset.data());
+}
+
+int QEXvektori::LueTiedosto(const std::string& polku) {
+    LineReader tiedosto(polku);
+    if (!tiedosto.isOpen())
+        return -1;
+    lahdetiedosto = polku;
+    int tulos = 0;
+    std::string rivi;
+    for (int kierros = 0; tulos >= 0 && kierros < kMaxPasses; ++kierros) {
+        bool luettu = tiedosto.ReadLine(rivi);
+        if (luettu && StartsWith(rivi, "["))
+            luettu = tiedosto.ReadLine(rivi);
+        if (!luettu)
+            break;
+        const int koodi = LueRivi(rivi);
+        if (koodi < 0)
+            tulos = koodi;
+    }
+    return tulos;
+}
+
+int QEXvektori::TietueRiviksi(int i, std::string* puskuri, int desimaalit) {
+    const QEXalkio* alkio = Alkio(i);
+    if (alkio == nullptr)
+        return 0;
+    std::string rivi;
+    for (const auto& teksti : alkio->tekstit) {
+        rivi += teksti ? *teksti : std::string("?");
+        rivi += ';';
+    }
+    for (const double reaali : alkio->reaalit) {
+        rivi += FormatRowDouble(reaali, desimaalit);
+        rivi += ';';
+    }
+    for (const int kokonais : alkio->kokonaiset) {
+        rivi += std::to_string(kokonais);
+        rivi += ';';
+    }
+    if (!rivi.empty())
+        rivi.pop_back();
+    const int koko = static_cast<int>(rivi.size()) + 1;
+    if (puskuri != nullptr)
+        *puskuri = std::move(rivi);
+    return koko;
+}
+
+const QEXalkio* QEXvektori::Alkio(int i) const {
+    if (i < 0 || i >= lukumaara())
+        return nullptr;
+    return alkiot[static_cast<std::size_t>(i)].get();
+}
+
+double QEXvektori::HaeReaali(int i, int k) const {
+    const QEXalkio* alkio = Alkio(i);
+    if (alkio == nullptr || k < 0 || k >= reaalienMaara_)
+        return 0.0;
+    return alkio->reaalit[static_cast<std::size_t>(k)];
+}
+
+int QEXvektori::HaeKokonais(int i, int k) const {
+    const QEXalkio* alkio = Alkio(i);
+    if (alkio == nullptr || k < 0 || k >= kokonaistenMaara_)
+        return 0;
+    return alkio->kokonaiset[static_cast<std::size_t>(k)];
+}
+
+int QEXvektori::HaeKentta(int i, int k, std::string* teksti, double* reaali, int* kokonais) const {
+    const QEXalkio* alkio = Alkio(i);
+    if (alkio == nullptr)
+        return -2;
+    if (k < 0)
+        return -1;
+    const auto index = static_cast<std::size_t>(k);
+    if (teksti != nullptr && k < tekstienMaara_) {
+        if (alkio->tekstit[index])
+            *teksti = *alkio->tekstit[index];
+        return 0;
+    }
+    if (reaali != nullptr && k < reaalienMaara_) {
+        *reaali = alkio->reaalit[index];
+        return 0;
+    }
+    if (kokonais != nullptr && k < kokonaistenMaara_) {
+        *kokonais = alkio->kokonaiset[index];
+        return 0;
+    }
+    return -1;
+}
+
+int QEXvektori::Lisaa(const char* const* tekstit, const double* reaalit, const int* kokonaiset) {
+    if (kapasiteetti_ < 1)
+        return -1;
+    if (lukumaara() >= kapasiteetti_ - 1) {
+        kapasiteetti_ += std::max(kasvu_, 1);
+        alkiot.reserve(static_cast<std::size_t>(kapasiteetti_));
+    }
+    auto alkio =
+        std::make_unique<QEXalkio>(tekstienMaara_, reaalienMaara_, kokonaistenMaara_, tekstit, reaalit, kokonaiset);
+    const int kohta = std::clamp(LisaysKohta(*alkio), 0, lukumaara());
+    alkiot.insert(alkiot.begin() + kohta, std::move(alkio));
+    return kohta;
+}
+
+void QEXvektori::MuutaKentta(int i, int k, const char* teksti, const double* reaali, const int* kokonais) {
+    if (Alkio(i) != nullptr)
+        alkiot[static_cast<std::size_t>(i)]->MuutaKentta(k, teksti, reaali, kokonais);
+}
+
+void QEXvektori::MuutaTietue(int i, const char* const* tekstit, const double* reaalit, const int* kokonaiset) {
+    if (Alkio(i) != nullptr)
+        alkiot[static_cast<std::size_t>(i)]->MuutaKentat(tekstit, reaalit, kokonaiset);
+}
+
+int QEXvektori::Poista(int i) {
+    if (Alkio(i) == nullptr)
+        return -1;
+    alkiot.erase(alkiot.begin() + i);
+    return 0;
+}
+
+void QEXvektori::Tyhjenna() { alkiot.clear(); }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/QEXalkio.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A growable ordered table of records of one shape; every data table of a project derives from it
+// and decides through LisaysKohta where a new record goes. A record row is its text form: the
+// fields in the order texts, doubles, integers, separated by ";".
+class QEXvektori {
+public:
+    QEXvektori(int kapasiteetti, int kasvu);
+    virtual ~QEXvektori();
+    QEXvektori(const QEXvektori&) = delete;
+    QEXvektori& operator=(const QEXvektori&) = delete;
+
+    // Note the argument order: texts, integers, doubles.
+    void AsetaMuoto(int tekstienMaara, int kokonaistenMaara, int reaalienMaara);
+
+    // Position for a new record, 0 .. record count; the base appends.
+    virtual int LisaysKohta(const QEXalkio& uusi);
+    // Appends records from a row file: 0, -1 when the file cannot be opened, or the field code
+    // of the first bad row (the rows before it stay).
+    virtual int LueTiedosto(const std::string& polku);
+    // Adds the record of one row: its position, or a negative field code (nothing added).
+    virtual int LueRivi(const std::string& rivi);
+    // Writes record i as a row into the buffer (emptied first) when one is given; returns the size
+    // the row needs, terminator included, or 0 when i lies outside the table.
+    virtual int TietueRiviksi(int i, std::string* puskuri, int desimaalit);
+
+    double HaeReaali(int i, int k) const;
+    int HaeKokonais(int i, int k) const;
+    // -2 when i lies outside; otherwise the first given output whose part has a field k receives
+    // it (0); -1 when none fits. A null text leaves the buffer untouched.
+    int HaeKentta(int i, int k, std::string* teksti, double* reaali, int* kokonais) const;
+    // Inserts a new record where LisaysKohta says; its position, or -1 when the table has no slots.
+    int Lisaa(const char* const* tekstit, const double* reaalit, const int* kokonaiset);
+    void MuutaKentta(int i, int k, const char* teksti, const double* reaali, const int* kokonais);
+    void MuutaTietue(int i, const char* const* tekstit, const double* reaalit, const int* kokonaiset);
+    int Poista(int i);
+    void Tyhjenna();
+
+    int lukumaara() const { return static_cast<int>(alkiot.size()); }
+    int kapasiteetti() const { return kapasiteetti_; }
+    int tekstienMaara() const { return tekstienMaara_; }
+    int reaalienMaara() const { return reaalienMaara_; }
+    int kokonaistenMaara() const { return kokonaistenMaara_; }
+    // Record i, or null when i lies outside the table.
+    const QEXalkio* Alkio(int i) const;
+
+    // The last file read into the table; "?" until one is read.
+    std::string lahdetiedosto = "?";
+    // Folder of the project file last written or read (component and device tables); "?" otherwise.
+    std::string projektikansio = "?";
+
+protected:
+    // The field types of a row in shape order, for JaaKentat.
+    std::vector<int> KenttaTyypit() const;
+
+private:
+    int tekstienMaara_ = 0;
+    int reaalienMaara_ = 0;
+    int kokonaistenMaara_ = 0;
+    int kapasiteetti_;
+    int kasvu_;
+    std::vector<std::unique_ptr<QEXalkio>> alkiot;
+};

@@ -1,0 +1,43 @@
+#include "data/TextUtil.h"
+
+#include "data/Windows1252.h"
+
+std::size_t CharCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++count)
+        NextCodePoint(utf8, pos);
+    return count;
+}
+
+void CutChars(std::string& utf8, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n && pos < utf8.size(); ++i)
+        NextCodePoint(utf8, pos);
+    utf8.resize(pos);
+}
+
+std::string FieldText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool replaced = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = NextCodePoint(text, pos);
+        if (cp == U';') {
+            out += ',';
+        } else if (cp == U'\r' || cp == U'\n') {
+            out += ' ';
+        } else if (cp == 0 || Windows1252Byte(cp) < 0) {
+            out += '?';
+            replaced = true;
+        } else {
+            AppendUtf8(out, cp);
+        }
+    }
+    if (replaced && out == "?")
+        out = "_";
+    return out;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
