@@ -2,7 +2,14 @@
 
 #include "data/Windows1252.h"
 
-LineReader::LineReader(const std::string& path) : file(path, std::ios::binary) {}
+#include <filesystem>
+
+LineReader::LineReader(const std::string& path) {
+    // A folder opens like a file but throws on the first read; the readers answer -1 instead.
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error))
+        file.open(path, std::ios::binary);
+}
 
 bool LineReader::ReadLine(std::string& line) {
     line.clear();

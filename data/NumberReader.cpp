@@ -19,7 +19,12 @@ locale_t CLocale() {
 bool HasForbiddenLetters(const char* begin, const char* end) {
     for (const char* p = begin; p < end; ++p) {
         switch (*p) {
-        case 'x': case 'X': case 'n': case 'N': case 'i': case 'I':
+        case 'x':
+        case 'X':
+        case 'n':
+        case 'N':
+        case 'i':
+        case 'I':
             return true;
         default:
             break;
@@ -47,8 +52,8 @@ int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
     return 0;
 }
 
-int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit, std::span<std::string> tekstit,
-              std::span<double> reaalit, std::span<int> kokonaiset) {
+int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit,
+              std::span<std::string> tekstit, std::span<double> reaalit, std::span<int> kokonaiset) {
     std::size_t pos = 0;
     std::size_t textIndex = 0, realIndex = 0, integerIndex = 0;
     for (const int tyyppi : tyypit) {

@@ -16,5 +16,5 @@ enum KenttaTyyppi { Teksti = 1, Reaali = 2, Kokonais = 3 };
 // values in order of appearance and must have room for them. 0, or the negative field code of the
 // first bad field: -1 empty or missing; -1 - 10k / -2 - 10k double k not a number / out of range;
 // -101 - 10k / -102 - 10k the same for integer k. Outputs written before a failing field stay.
-int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit, std::span<std::string> tekstit,
-              std::span<double> reaalit, std::span<int> kokonaiset);
+int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit,
+              std::span<std::string> tekstit, std::span<double> reaalit, std::span<int> kokonaiset);

@@ -23,7 +23,9 @@ void QEXvektori::AsetaMuoto(int tekstienMaara, int kokonaistenMaara, int reaalie
     reaalienMaara_ = std::max(reaalienMaara, 0);
 }
 
-int QEXvektori::LisaysKohta(const QEXalkio&) { return lukumaara(); }
+int QEXvektori::LisaysKohta(const QEXalkio&) {
+    return lukumaara();
+}
 
 std::vector<int> QEXvektori::KenttaTyypit() const {
     std::vector<int> tyypit;
@@ -31,6 +33,28 @@ std::vector<int> QEXvektori::KenttaTyypit() const {
     tyypit.insert(tyypit.end(), static_cast<std::size_t>(reaalienMaara_), Reaali);
     tyypit.insert(tyypit.end(), static_cast<std::size_t>(kokonaistenMaara_), Kokonais);
     return tyypit;
+}
+
+int QEXvektori::EnsimmainenSuurempi(int k, int arvo) const {
+    for (int i = 0; i < lukumaara(); ++i)
+        if (HaeKokonais(i, k) > arvo)
+            return i;
+    return lukumaara();
+}
+
+int QEXvektori::EnsimmainenArvo(int k, int arvo) const {
+    for (int i = 0; i < lukumaara(); ++i)
+        if (HaeKokonais(i, k) == arvo)
+            return i;
+    return -1;
+}
+
+int QEXvektori::ArvonMaara(int k, int arvo, int toinenK, int toinenArvo) const {
+    int maara = 0;
+    for (int i = 0; i < lukumaara(); ++i)
+        if (HaeKokonais(i, k) == arvo && (toinenArvo < 0 || HaeKokonais(i, toinenK) == toinenArvo))
+            ++maara;
+    return maara;
 }
 
 int QEXvektori::LueRivi(const std::string& rivi) {
@@ -141,28 +165,38 @@ int QEXvektori::Lisaa(const char* const* tekstit, const double* reaalit, const i
         kapasiteetti_ += std::max(kasvu_, 1);
         alkiot.reserve(static_cast<std::size_t>(kapasiteetti_));
     }
-    auto alkio =
-        std::make_unique<QEXalkio>(tekstienMaara_, reaalienMaara_, kokonaistenMaara_, tekstit, reaalit, kokonaiset);
+    auto alkio = std::make_unique<QEXalkio>(tekstienMaara_, reaalienMaara_, kokonaistenMaara_, tekstit,
+                                            reaalit, kokonaiset);
     const int kohta = std::clamp(LisaysKohta(*alkio), 0, lukumaara());
     alkiot.insert(alkiot.begin() + kohta, std::move(alkio));
+    ++muutoslaskuri_;
     return kohta;
 }
 
 void QEXvektori::MuutaKentta(int i, int k, const char* teksti, const double* reaali, const int* kokonais) {
-    if (Alkio(i) != nullptr)
-        alkiot[static_cast<std::size_t>(i)]->MuutaKentta(k, teksti, reaali, kokonais);
+    if (Alkio(i) == nullptr)
+        return;
+    alkiot[static_cast<std::size_t>(i)]->MuutaKentta(k, teksti, reaali, kokonais);
+    ++muutoslaskuri_;
 }
 
-void QEXvektori::MuutaTietue(int i, const char* const* tekstit, const double* reaalit, const int* kokonaiset) {
-    if (Alkio(i) != nullptr)
-        alkiot[static_cast<std::size_t>(i)]->MuutaKentat(tekstit, reaalit, kokonaiset);
+void QEXvektori::MuutaTietue(int i, const char* const* tekstit, const double* reaalit,
+                             const int* kokonaiset) {
+    if (Alkio(i) == nullptr)
+        return;
+    alkiot[static_cast<std::size_t>(i)]->MuutaKentat(tekstit, reaalit, kokonaiset);
+    ++muutoslaskuri_;
 }
 
 int QEXvektori::Poista(int i) {
     if (Alkio(i) == nullptr)
         return -1;
     alkiot.erase(alkiot.begin() + i);
+    ++muutoslaskuri_;
     return 0;
 }
 
-void QEXvektori::Tyhjenna() { alkiot.clear(); }
+void QEXvektori::Tyhjenna() {
+    alkiot.clear();
+    ++muutoslaskuri_;
+}

@@ -2,6 +2,7 @@
 
 #include "data/QEXalkio.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     int kokonaistenMaara() const { return kokonaistenMaara_; }
     // Record i, or null when i lies outside the table.
     const QEXalkio* Alkio(int i) const;
+    // Grows with every change of the records, so derived tables can keep indexes of their own.
+    std::uint64_t muutoslaskuri() const { return muutoslaskuri_; }
 
     // The last file read into the table; "?" until one is read.
     std::string lahdetiedosto = "?";
@@ -59,6 +62,14 @@ protected:
     // The field types of a row in shape order, for JaaKentat.
     std::vector<int> KenttaTyypit() const;
 
+    // Scans over integer field k that the grouped tables share.
+    // Index of the first record whose integer k is greater than arvo; the record count when none.
+    int EnsimmainenSuurempi(int k, int arvo) const;
+    // Index of the first record whose integer k equals arvo; -1 when none.
+    int EnsimmainenArvo(int k, int arvo) const;
+    // Records whose integer k equals arvo and, when toinenArvo >= 0, whose integer toinenK equals it.
+    int ArvonMaara(int k, int arvo, int toinenK = 0, int toinenArvo = -1) const;
+
 private:
     int tekstienMaara_ = 0;
     int reaalienMaara_ = 0;
@@ -66,4 +77,5 @@ private:
     int kapasiteetti_;
     int kasvu_;
     std::vector<std::unique_ptr<QEXalkio>> alkiot;
+    std::uint64_t muutoslaskuri_ = 0;
 };

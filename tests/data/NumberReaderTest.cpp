@@ -15,13 +15,27 @@ struct LuvunTapaus {
 
 TEST(LueLuku, ReadsAndChecksBounds) {
     const LuvunTapaus tapaukset[] = {
-        {"1,5", -10, 10, 0, 1.5},       {"1.5,3", -10, 10, -1, 0},   {"1,5,5", -10, 10, -1, 0},
-        {"12 ", -100, 100, -1, 0},      {" 12", -100, 100, 0, 12},   {"", -1, 1, 0, 0},
-        {"", 1, 2, -2, 0},              {"100", 0, 100, 0, 100},     {"100.0001", 0, 100, -2, 0},
-        {"-0", 0, 100, 0, 0},           {"+7", 0, 100, 0, 7},        {"12\r", 0, 100, -1, 0},
-        {"12\nrest", 0, 100, 0, 12},    {"nan", -1e12, 1e12, -1, 0}, {"inf", -1e300, 1e300, -1, 0},
-        {"-infinity", -1e12, 1e12, -1, 0}, {"0x1A", 0, 100, -1, 0},  {"1e400", -1e12, 1e12, -2, 0},
-        {"2.5e3", 0, 1e4, 0, 2500},     {"abc", 0, 1, -1, 0},        {"-", -1, 1, -1, 0},
+        {"1,5", -10, 10, 0, 1.5},
+        {"1.5,3", -10, 10, -1, 0},
+        {"1,5,5", -10, 10, -1, 0},
+        {"12 ", -100, 100, -1, 0},
+        {" 12", -100, 100, 0, 12},
+        {"", -1, 1, 0, 0},
+        {"", 1, 2, -2, 0},
+        {"100", 0, 100, 0, 100},
+        {"100.0001", 0, 100, -2, 0},
+        {"-0", 0, 100, 0, 0},
+        {"+7", 0, 100, 0, 7},
+        {"12\r", 0, 100, -1, 0},
+        {"12\nrest", 0, 100, 0, 12},
+        {"nan", -1e12, 1e12, -1, 0},
+        {"inf", -1e300, 1e300, -1, 0},
+        {"-infinity", -1e12, 1e12, -1, 0},
+        {"0x1A", 0, 100, -1, 0},
+        {"1e400", -1e12, 1e12, -2, 0},
+        {"2.5e3", 0, 1e4, 0, 2500},
+        {"abc", 0, 1, -1, 0},
+        {"-", -1, 1, -1, 0},
     };
     for (const auto& t : tapaukset) {
         std::string teksti = t.teksti;
@@ -81,7 +95,8 @@ TEST(JaaKentat, ValuesAndFloorOfIntegers) {
     std::string tekstit[1];
     double reaalit[1] = {};
     int kokonaiset[2] = {};
-    ASSERT_EQ(JaaKentat(';', " a ;1,5;2.7;-2.5", {Teksti, Reaali, Kokonais, Kokonais}, tekstit, reaalit, kokonaiset),
+    ASSERT_EQ(JaaKentat(';', " a ;1,5;2.7;-2.5", {Teksti, Reaali, Kokonais, Kokonais}, tekstit, reaalit,
+                        kokonaiset),
               0);
     EXPECT_EQ(tekstit[0], " a ");
     EXPECT_DOUBLE_EQ(reaalit[0], 1.5);
