@@ -38,5 +38,5 @@ private:
     std::string nimi_;
     GroupIndex indeksi;
     bool salattu_ = false;
-    const std::string oletusteksti = "NO TEXT";
+    static inline const std::string oletusteksti = "NO TEXT";
 };

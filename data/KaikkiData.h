@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Everything of one project and of the running program's support data: the six project tables,
 // the two libraries, the project file, the internal clipboard, the list of ready-made models, the
@@ -25,10 +26,34 @@ public:
     // Starts a new project from the support files beside the program. Throws FileOpenError when a
     // language file or the list of ready-made models cannot be read.
     void Uusi(const std::string& ohjelmapolku);
+    // Reads the language texts, the default climate (as the master group and the first temperature
+    // group) and the list of ready-made models from the program folder, then takes the radiation
+    // names and the currency from the texts. The files are skipped when the path has no folder.
     void LueTukitiedostot(const std::string& ohjelmapolku);
     // Replaces the file name by the program folder, a separator and the name: 0, or -1 (name
     // unchanged) when the program path is shorter than 3 characters or has no separator.
     int HaeOhjelmapolku(std::string& tiedostonimi) const;
+
+    // Writes the whole project into the project file: 0 saved; -1 the file could not be written (the
+    // previous file and the project's name stay as they were); -2 nothing done, the name is shorter
+    // than 4 characters. Picture paths inside the file's folder become relative, also in memory.
+    int TallennaProjekti(const std::string& tiedostonimi);
+    // Reads a project file; each bad row is skipped and, when a log is given, reported on one line of
+    // it. A file of another format version leaves the project as it was. Throws FileOpenError when
+    // the file cannot be read (nothing has changed then).
+    void LueProjekti(const std::string& tiedostonimi, std::vector<std::string>* loki = nullptr);
+
+    // Appends records of the table of clipboard group g (101 spaces, 401 components, 501
+    // ventilation, 601 devices) to that group: with tila >= -1 the records of that space (of kind
+    // tyyppi unless it is negative); otherwise record indeksi, or every record of kind tyyppi when
+    // indeksi is negative (every record when tyyppi is negative too).
+    void Kopioi(int ryhma, int indeksi, int tyyppi, int tila);
+    // Reads every row of clipboard group 401, 501 or 601 into its table; with tila >= -1 the pasted
+    // records belong to that space, otherwise they keep the copied one.
+    void Liita(int ryhma, int tila);
+    // Renumbers the row references of components, ventilation and devices after the change that the
+    // tables' markers name; sailyta 0 deletes the records of a deleted space, 1 keeps them spaceless.
+    void KorjaaViittaukset(int sailyta);
 
     std::unique_ptr<TilaVektori> spaces;
     std::unique_ptr<TarkHetVektori> periods;
