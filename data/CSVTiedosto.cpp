@@ -20,7 +20,9 @@ int CSVTiedosto::Tallenna(const std::string& tiedostonimi) {
         nimi_ = tiedostonimi;
     if (CharCount(nimi_) < 2)
         return 0;
-    if (!salattu_)
+    // Plain lines that begin like the scrambler's marker would be unscrambled when read; written
+    // scrambled they come back exactly.
+    if (!salattu_ && !QEXkryptaus::OnkoSalattu(rivit_))
         return WriteTextLines(nimi_, rivit_) ? 0 : -1;
     std::vector<std::string> salatut;
     QEXkryptaus::Salaa(rivit_, salatut);

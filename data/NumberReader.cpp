@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +37,7 @@ bool HasForbiddenLetters(const char* begin, const char* end) {
 } // namespace
 
 int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
+    teksti.resize(std::char_traits<char>::length(teksti.c_str()));
     if (const auto comma = teksti.find(','); comma != std::string::npos)
         teksti[comma] = '.';
     if (const auto lineFeed = teksti.find('\n'); lineFeed != std::string::npos)
@@ -52,17 +54,19 @@ int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
     return 0;
 }
 
-int JaaKentat(char erotin, const std::string& rivi, const std::vector<int>& tyypit,
+int JaaKentat(char erotin, const std::string& kokoRivi, const std::vector<int>& tyypit,
               std::span<std::string> tekstit, std::span<double> reaalit, std::span<int> kokonaiset) {
+    // A row is a C text: it ends at a NUL, as texts do in every record.
+    const std::string_view rivi(kokoRivi.c_str());
     std::size_t pos = 0;
     std::size_t textIndex = 0, realIndex = 0, integerIndex = 0;
     for (const int tyyppi : tyypit) {
         std::string field;
         if (pos < rivi.size()) {
             const std::size_t stop = rivi.find_first_of(std::string{erotin, '\n', '\r'}, pos);
-            const std::size_t fieldEnd = stop == std::string::npos ? rivi.size() : stop;
+            const std::size_t fieldEnd = stop == std::string_view::npos ? rivi.size() : stop;
             field = rivi.substr(pos, fieldEnd - pos);
-            pos = stop == std::string::npos ? rivi.size() : stop + 1;
+            pos = stop == std::string_view::npos ? rivi.size() : stop + 1;
         }
         if (field.empty())
             return -1;

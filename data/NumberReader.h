@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Reads a number typed by the user or found in a file. The first "," becomes "." and the text is
-// cut at its first line feed (both in place). 0 read and stored; -1 not a number or characters
+// Reads a number typed by the user or found in a file. The text ends at a NUL; the first "," becomes
+// "." and the text is cut at its first line feed (all in place). 0 read and stored; -1 not a number or characters
 // after it; -2 outside [lower, upper]. Locale-independent; "nan", "inf" and hexadecimal are refused.
 int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja);
 

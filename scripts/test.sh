@@ -12,3 +12,7 @@ export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$BUILD"
 ctest --output-on-failure
+cd "$ROOT"
+
+# A short run of every fuzz target keeps the file readers honest; scripts/fuzz.sh 600 runs longer.
+"$ROOT/scripts/fuzz.sh" 30

@@ -136,6 +136,18 @@ TEST_F(CSVTiedostoTest, MarkerAloneIsNotUnscrambled) {
     EXPECT_EQ(t.rivit(), Lines{QEXkryptaus::kMerkkirivi});
 }
 
+TEST_F(CSVTiedostoTest, PlainLinesThatLookScrambledComeBackExactly) {
+    CSVTiedosto t;
+    t.Lue(folder.WriteBytes("marker-like.ene", "QEXTECH-KRYPTIN[ ==== 05\r\n"));
+    t.LisaaRivi(3, "rivi");
+    const auto nimi = folder.File("marker-like-copy.ene");
+    ASSERT_EQ(t.Tallenna(nimi), 0);
+    CSVTiedosto luettu;
+    luettu.Lue(nimi);
+    EXPECT_EQ(luettu.rivit(), t.rivit());
+    EXPECT_FALSE(t.salattu());
+}
+
 TEST_F(CSVTiedostoTest, FilesThatCannotBeReadOrWritten) {
     EXPECT_THROW(tiedosto.Lue(folder.File("missing.ene")), FileOpenError);
     EXPECT_EQ(tiedosto.RiviTeksti(1, 2), "13") << "unchanged after a failed read";

@@ -91,6 +91,21 @@ TEST(JaaKentat, FieldCodes) {
     }
 }
 
+TEST(JaaKentat, ARowEndsAtANul) {
+    using namespace std::string_literals;
+    std::string tekstit[5];
+    double reaalit[1] = {};
+    int kokonaiset[1] = {};
+    const std::vector<int> tdi = {Teksti, Reaali, Kokonais};
+    EXPECT_EQ(JaaKentat(';', "a;1\0;7"s, tdi, tekstit, reaalit, kokonaiset), -1);
+    EXPECT_EQ(JaaKentat(';', "a;1;7\0x"s, tdi, tekstit, reaalit, kokonaiset), 0);
+    EXPECT_EQ(JaaKentat(';', "a;\0\0\0;7"s, tdi, tekstit, reaalit, kokonaiset), -1);
+    std::string luku = "12\0x"s;
+    double arvo = 0;
+    EXPECT_EQ(LueLuku(luku, arvo, 0, 100), 0);
+    EXPECT_EQ(arvo, 12.0);
+}
+
 TEST(JaaKentat, ValuesAndFloorOfIntegers) {
     std::string tekstit[1];
     double reaalit[1] = {};
