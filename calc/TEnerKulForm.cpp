@@ -1,0 +1,416 @@
+#include "calc/TEnerKulForm.h"
+
+#include "calc/TEnergiaLaskenta.h"
+#include "data/KaikkiData.h"
+#include "data/TextUtil.h"
+#include "platform/StringGridView.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtCharts>
+
+namespace {
+
+// Subject codes of the subject list's positions.
+constexpr std::array<int, 13> kSubjectOfPosition = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 10, 11};
+
+QIcon PieIcon() {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::red);
+    painter.drawPie(QRectF(2, 2, 16, 16), 90 * 16, 250 * 16);
+    painter.setBrush(Qt::yellow);
+    painter.drawPie(QRectF(2, 2, 16, 16), 340 * 16, 110 * 16);
+    return picture;
+}
+
+QIcon BarsIcon() {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setBrush(Qt::green);
+    for (int row = 0; row < 3; ++row)
+        painter.drawRect(2, 2 + 6 * row, 8 + 3 * ((row + 1) % 3), 4);
+    return picture;
+}
+
+QToolButton* SpeedButton(const QString& caption, QWidget* parent, QButtonGroup* group) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setFixedSize(38, 25);
+    button->setCheckable(true);
+    group->addButton(button);
+    return button;
+}
+
+} // namespace
+
+TEnerKulForm::TEnerKulForm(QWidget* owner, KaikkiData* data)
+    : QWidget(owner), Data(data), calculation(std::make_unique<TEnergiaLaskenta>()),
+      StringGrid1(TaulukonSarakkeet, TaulukonRivit, 100, 16) {
+    createControls();
+    if (Data)
+        calculation->AsetaData(Data);
+}
+
+TEnerKulForm::~TEnerKulForm() = default;
+
+void TEnerKulForm::createControls() {
+    setWindowTitle("Energialaskelmat");
+    resize(711, 564);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFixedHeight(49);
+    Label1 = new QLabel(Panel1);
+    Label2 = new QLabel(Panel1);
+    CBmitatark = new QComboBox(Panel1);
+    CBmitatark->setMaxVisibleItems(16);
+    CBmitkatilat = new QComboBox(Panel1);
+    Label1->move(8, 4);
+    Label2->move(252, 4);
+    CBmitatark->setGeometry(4, 20, 240, 24);
+    CBmitkatilat->setGeometry(248, 20, 240, 24);
+    Panel1->installEventFilter(this);
+
+    Panel3 = new QFrame(this);
+    Panel3->setFixedWidth(46);
+    auto* units = new QButtonGroup(this);
+    SBTNkwh = SpeedButton("kWh", Panel3, units);
+    SBTNpros = SpeedButton("%", Panel3, units);
+    SBTNmk = SpeedButton("euro", Panel3, units);
+    SBTNjoule = SpeedButton("MJ", Panel3, units);
+    SBTNkwh->setChecked(true);
+    auto* chartKinds = new QButtonGroup(this);
+    SBPiiras = SpeedButton(QString(), Panel3, chartKinds);
+    SBPiiras->setIcon(PieIcon());
+    SBpilarit = SpeedButton(QString(), Panel3, chartKinds);
+    SBpilarit->setIcon(BarsIcon());
+    SBpilarit->setChecked(true);
+    auto* buttons = new QVBoxLayout(Panel3);
+    buttons->setContentsMargins(4, 4, 4, 4);
+    for (QToolButton* button : {SBTNkwh, SBTNpros, SBTNmk, SBTNjoule})
+        buttons->addWidget(button);
+    buttons->addSpacing(12);
+    buttons->addWidget(SBPiiras);
+    buttons->addWidget(SBpilarit);
+    buttons->addStretch();
+
+    PageControl1 = new QTabWidget(this);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet4 = new QWidget;
+    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+        PageControl1->addTab(page, QString());
+
+    Chart1 = new QChart;
+    Chart1->legend()->setAlignment(Qt::AlignTop);
+    Chart1->setMargins(QMargins(1, 1, 1, 1));
+    QFont titleFont = Chart1->titleFont();
+    titleFont.setBold(true);
+    Chart1->setTitleFont(titleFont);
+    Series1 = new QPieSeries;
+    Series1->setVisible(false);
+    Chart1->addSeries(Series1);
+    barSeries = new QHorizontalStackedBarSeries;
+    Series2 = new QBarSet("Rakenneosat");
+    Series3 = new QBarSet("Ilmanvaihto");
+    barSeries->append(Series2);
+    barSeries->append(Series3);
+    barSeries->setBarWidth(0.95);
+    Chart1->addSeries(barSeries);
+    periodAxis = new QBarCategoryAxis;
+    periodAxis->setReverse(true);
+    valueAxis = new QValueAxis;
+    valueAxis->setLabelFormat("%.0f");
+    Chart1->addAxis(periodAxis, Qt::AlignLeft);
+    Chart1->addAxis(valueAxis, Qt::AlignBottom);
+    barSeries->attachAxis(periodAxis);
+    barSeries->attachAxis(valueAxis);
+    chartView = new QChartView(Chart1, TabSheet1);
+    (new QVBoxLayout(TabSheet1))->addWidget(chartView);
+
+    RichEdit1 = new QTextEdit(TabSheet2);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QVBoxLayout(TabSheet2))->addWidget(RichEdit1);
+
+    gridView = new StringGridView(StringGrid1, TabSheet3);
+    (new QVBoxLayout(TabSheet3))->addWidget(gridView);
+
+    REtulos1 = new QTextEdit(TabSheet4);
+    QFont headingFont("sans-serif");
+    headingFont.setPixelSize(16);
+    headingFont.setBold(true);
+    REtulos1->setFont(headingFont);
+    REtulos2 = new QTextEdit(TabSheet4);
+    auto* reportPage = new QVBoxLayout(TabSheet4);
+    reportPage->addWidget(REtulos1);
+    reportPage->addWidget(REtulos2);
+
+    jotain1 = new QMenu(this);
+    Tulostalaskelmat1 = jotain1->addAction(QString());
+    N1 = jotain1->addSeparator();
+    Leikkaatekstitulosleikepydlle1 = jotain1->addAction(QString());
+    Leikkaakuvaleikepydlle1 = jotain1->addAction(QString());
+
+    auto* lower = new QHBoxLayout;
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(Panel3);
+    lower->addWidget(PageControl1);
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->addWidget(Panel1);
+    form->addLayout(lower);
+
+    // activated, not currentIndexChanged: refilling a list must not count as the user's choice.
+    connect(CBmitatark, &QComboBox::activated, this, &TEnerKulForm::CBmitatarkChange);
+    connect(CBmitkatilat, &QComboBox::activated, this, &TEnerKulForm::CBmitkatilatChange);
+    connect(SBTNkwh, &QToolButton::clicked, this, &TEnerKulForm::SBTNkwhClick);
+    connect(SBTNpros, &QToolButton::clicked, this, &TEnerKulForm::SBTNprosClick);
+    connect(SBTNmk, &QToolButton::clicked, this, &TEnerKulForm::SBTNmkClick);
+    connect(SBTNjoule, &QToolButton::clicked, this, &TEnerKulForm::SBTNjouleClick);
+    connect(SBPiiras, &QToolButton::clicked, this, &TEnerKulForm::SBPiirasClick);
+    connect(SBpilarit, &QToolButton::clicked, this, &TEnerKulForm::SBpilaritClick);
+}
+
+const std::string& TEnerKulForm::interfaceText(int ryhma, int rivi) const {
+    static const std::string puuttuu = "NO TEXT";
+    return Data && Data->texts ? Data->texts->HaeTeksti(ryhma, rivi) : puuttuu;
+}
+
+const std::string& TEnerKulForm::resultText(int ryhma, int rivi) const {
+    static const std::string puuttuu = "NO TEXT";
+    return Data && Data->texts ? Data->texts->HaeTulosTeksti(ryhma, rivi) : puuttuu;
+}
+
+void TEnerKulForm::AsetaTekstit() {
+    const auto text = [this](int ryhma, int rivi) {
+        return QString::fromStdString(interfaceText(ryhma, rivi));
+    };
+    setWindowTitle(text(211, 1));
+    jotain1->setTitle(text(123, 1));
+    Tulostalaskelmat1->setText(text(123, 2));
+    Leikkaatekstitulosleikepydlle1->setText(text(123, 3));
+    Leikkaakuvaleikepydlle1->setText(text(123, 4));
+    Label1->setText(text(211, 2));
+    Label1->adjustSize();
+    Label2->setText(text(211, 3));
+    Label2->adjustSize();
+    PageControl1->setTabText(0, text(211, 4));
+    PageControl1->setTabText(1, text(211, 5));
+    SBTNkwh->setToolTip(text(212, 1));
+    SBTNpros->setToolTip(text(212, 2));
+    SBTNmk->setToolTip(text(212, 3));
+    SBTNjoule->setToolTip(text(212, 4));
+    SBPiiras->setToolTip(text(212, 5));
+    SBpilarit->setToolTip(text(212, 6));
+}
+
+void TEnerKulForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only the first show: a minimised window shown again keeps its subject and its text.
+    if (!shown) {
+        shown = true;
+        FormShow();
+    }
+}
+
+void TEnerKulForm::FormShow() {
+    AsetaTekstit();
+    clearResultText();
+    appendLine(resultText(121, 1), false);
+    StringGrid1.SetColWidth(0, 25);
+    StringGrid1.SetColWidth(1, 0);
+    StringGrid1.SetColWidth(2, 150);
+    StringGrid1.SetRowHeight(1, 0);
+    CBmitatark->clear();
+    for (int rivi = 1; rivi <= 13; ++rivi)
+        CBmitatark->addItem(QString::fromStdString(interfaceText(213, rivi)));
+    CBmitatark->setCurrentIndex(0);
+    TaytaTilat();
+    Paivita(nullptr);
+    gridView->Refresh();
+    PageControl1->setTabVisible(2, false);
+    PageControl1->setTabVisible(3, false);
+    PageControl1->setCurrentIndex(0);
+}
+
+void TEnerKulForm::closeEvent(QCloseEvent* event) {
+    FormClose(event);
+}
+
+void TEnerKulForm::FormClose(QCloseEvent* event) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (VapautaSuljettaessa != 1) {
+        event->ignore();
+        if (frame)
+            frame->showMinimized();
+        else
+            showMinimized();
+        return;
+    }
+    calculation.reset();
+    event->accept();
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (frame)
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TEnerKulForm::Paivita(KaikkiData* data) {
+    // Freed on close: the project may already be gone.
+    if (!calculation)
+        return;
+    calculation->AsetaData(data);
+    if (data) {
+        Data = data;
+        applyColourSetting();
+        SBTNmk->setText(QString::fromStdString(Data->currency));
+        Yksikkonimet[2] = Data->currency;
+        CutChars(Yksikkonimet[2], 19);
+        if (Yksikko == 2)
+            valueFormat = "#,##0.# " + Yksikkonimet[2];
+        if (Data->components)
+            components = Data->components.get();
+        if (Data->periods)
+            periods = Data->periods.get();
+        if (Data->ventilation)
+            ventilation = Data->ventilation.get();
+        if (Data->spaces)
+            spaces = Data->spaces.get();
+        if (Data->radiation)
+            radiation = Data->radiation.get();
+        if (Data->devices)
+            devices = Data->devices.get();
+    }
+    if (!components || !periods || !ventilation || !spaces || !radiation || !devices)
+        return;
+
+    StringGrid1.SetRowCount(TaulukonRivit);
+    StringGrid1.SetColCount(TaulukonSarakkeet);
+    NykyinenRivi = 2;
+    NimiSarake = 2;
+    ArvoSarake = 3;
+    const bool periodsInOneColumn = Kuvatyyppi == 2 && (Tarkastelukohde == 0 || Tarkastelukohde == 1 ||
+                                                        Tarkastelukohde == 2 || Tarkastelukohde == 11);
+    ValisummaSarake = SummaSarake = periodsInOneColumn ? 3 : 4;
+
+    TaytaTilat();
+    const double hyotysuhde = spaces->HaeReaali(ValittuTilaNro - 1, 8);
+    Yksikkokertoimet[2] = spaces->HaeReaali(ValittuTilaNro - 1, 9);
+    setUpSeries();
+    clearResultText();
+    AlustaTaulukko();
+    AsetaSarakeotsikot();
+    const double yhteensa = runProgramme(hyotysuhde);
+    writeResults(yhteensa);
+    gridView->Refresh();
+}
+
+void TEnerKulForm::TaytaTilat() {
+    const int idx = CBmitkatilat->currentIndex();
+    CBmitkatilat->clear();
+    if (!spaces)
+        return;
+    const int lammitetyt = spaces->TyypinMaara(1);
+    for (int i = 0; i < lammitetyt; ++i) {
+        std::string nimi;
+        spaces->HaeKentta(i, 0, &nimi, nullptr, nullptr);
+        CBmitkatilat->addItem(QString::fromStdString(nimi));
+    }
+    if (idx >= 0 && idx < lammitetyt) {
+        CBmitkatilat->setCurrentIndex(idx);
+        ValittuTilaNro = idx + 1;
+    } else if (lammitetyt > 0) {
+        CBmitkatilat->setCurrentIndex(0);
+        ValittuTilaNro = 1;
+    }
+}
+
+void TEnerKulForm::CBmitatarkChange() {
+    const int paikka = CBmitatark->currentIndex();
+    if (paikka < 0 || paikka >= static_cast<int>(kSubjectOfPosition.size()))
+        return;
+    if (kSubjectOfPosition[paikka] != Tarkastelukohde) {
+        Tarkastelukohde = kSubjectOfPosition[paikka];
+        Paivita(nullptr);
+    }
+}
+
+void TEnerKulForm::CBmitkatilatChange() {
+    const int paikka = CBmitkatilat->currentIndex();
+    if (paikka != ValittuTilaNro - 1) {
+        ValittuTilaNro = paikka + 1;
+        Paivita(nullptr);
+    }
+}
+
+bool TEnerKulForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        Panel1Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TEnerKulForm::Panel1Resize() {
+    const int w = Panel1->width();
+    if (w <= 40)
+        return;
+    const int h = static_cast<int>((w - 12) * 0.5);
+    CBmitatark->setGeometry(4, CBmitatark->y(), h, CBmitatark->height());
+    CBmitkatilat->setGeometry(h + 8, CBmitkatilat->y(), h, CBmitkatilat->height());
+    Label1->move(8, Label1->y());
+    Label2->move(h + 12, Label2->y());
+}
+
+void TEnerKulForm::setUnit(int yksikko, const std::string& format, PointText selite, PointText merkit) {
+    legendText = selite;
+    valueFormat = format;
+    series2Marks = merkit;
+    Yksikko = yksikko;
+    Paivita(nullptr);
+}
+
+void TEnerKulForm::SBTNkwhClick() {
+    setUnit(0, "#,##0.# kWh", PointText::Value, PointText::Value);
+}
+
+void TEnerKulForm::SBTNprosClick() {
+    setUnit(1, "#,##0.# %", PointText::Share, PointText::Share);
+}
+
+void TEnerKulForm::SBTNmkClick() {
+    setUnit(2, "#,##0.# " + Yksikkonimet[2], PointText::Value, PointText::Value);
+}
+
+void TEnerKulForm::SBTNjouleClick() {
+    setUnit(3, "#,##0.# MJ", PointText::Value, PointText::Value);
+}
+
+void TEnerKulForm::SBPiirasClick() {
+    if (Kuvatyyppi == 2) {
+        Kuvatyyppi = 1;
+        Paivita(nullptr);
+    }
+}
+
+void TEnerKulForm::SBpilaritClick() {
+    if (Kuvatyyppi == 1) {
+        Kuvatyyppi = 2;
+        Paivita(nullptr);
+    }
+}

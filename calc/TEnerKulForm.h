@@ -1,0 +1,196 @@
+#pragma once
+
+#include "platform/StringGrid.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class IvVektori;
+class KaikkiData;
+class RakOsaVektori;
+class SateilyVektori;
+class SlaiteVektori;
+class TEnergiaLaskenta;
+class TarkHetVektori;
+class TilaVektori;
+class StringGridView;
+
+class QAction;
+class QBarCategoryAxis;
+class QBarSet;
+class QChart;
+class QChartView;
+class QComboBox;
+class QFrame;
+class QHorizontalStackedBarSeries;
+class QLabel;
+class QMenu;
+class QPieSeries;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QValueAxis;
+
+// The energy results of one heated space for one subject, as a chart and as text, in kWh, as
+// shares, in money or in MJ. Everything shown is computed in the worksheet StringGrid1, which the
+// user never sees. Meant to live inside a QMdiSubWindow; a close request only minimises it until
+// VapautaSuljettaessa is set.
+class TEnerKulForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TEnerKulForm(QWidget* owner, KaikkiData* data);
+    ~TEnerKulForm() override;
+
+    // Recomputes and redraws everything; a project given is taken with its settings and tables,
+    // null works on what the window holds.
+    void Paivita(KaikkiData* data);
+    void TaytaTilat();
+    void AsetaTekstit();
+
+    // The worksheet.
+    void AlustaTaulukko();
+    void AsetaSarakeotsikot();
+    void SeuraavaRivi();
+    // The term calculators: space (negative: the selected one), worksheet flag, chart flag; each
+    // returns its total in the current unit.
+    double LaskeRakenneosat(int tila, int taulukkoon, int kuvaan);
+    double LaskeIlmanvaihto(int tila, int taulukkoon, int kuvaan);
+    double LaskeKayttovesi(int tila, int taulukkoon, int kuvaan);
+    double LaskeSahko(int tila, int taulukkoon, int kuvaan);
+    double LaskeSisaKuormat(int tila, int taulukkoon, int kuvaan);
+    double LaskeSateilyKuormat(int tila, int taulukkoon, int kuvaan);
+    // The heat balance.
+    void LaskeHyodyntamisaste(int tila);
+    // Operation 1 A + B, 2 A - B, 3 A / B, 4 A x B, 5 running sum of max(A - B, 0), 6 A x factor;
+    // column B -1 for none.
+    void LaskeSarake(int sarakeA, int sarakeB, double kerroin, int operaatio, int tyhjenna, int kohde);
+    double LaskeYhteensa();
+    void TaulukkoTekstiksi();
+
+    // Event handlers.
+    void FormShow();
+    void FormClose(QCloseEvent* event);
+    void CBmitatarkChange();
+    void CBmitkatilatChange();
+    void Panel1Resize();
+    void SBTNkwhClick();
+    void SBTNprosClick();
+    void SBTNmkClick();
+    void SBTNjouleClick();
+    void SBPiirasClick();
+    void SBpilaritClick();
+
+    int VapautaSuljettaessa = 0;
+    KaikkiData* Data = nullptr;
+    RakOsaVektori* components = nullptr;
+    TarkHetVektori* periods = nullptr;
+    IvVektori* ventilation = nullptr;
+    TilaVektori* spaces = nullptr;
+    SateilyVektori* radiation = nullptr;
+    SlaiteVektori* devices = nullptr;
+    std::unique_ptr<TEnergiaLaskenta> calculation;
+    std::array<double, 4> Yksikkokertoimet = {1.0, 1.0, 0.07, 3.6};
+    int Yksikko = 0;
+    int Varillinen = 1;
+    int Tarkastelukohde = 0;
+    int ValittuTilaNro = 0;
+    int Kuvatyyppi = 2;
+    int TaulukonRivit = 22;
+    int TaulukonSarakkeet = 9;
+    int NykyinenRivi = 2;
+    int NimiSarake = 0;
+    int ArvoSarake = 0;
+    int ValisummaSarake = 0;
+    int SummaSarake = 0;
+    std::array<std::string, 4> Yksikkonimet = {"kWh", "kWh", "euro", "MJ"};
+
+    // What the legend and the marks of Series2 show of a point: its value or its share.
+    enum class PointText { Value, Share };
+    // The value format of the three series, as "#,##0.# kWh".
+    std::string valueFormat = "#,##0.# kWh";
+    PointText legendText = PointText::Value;
+    PointText series2Marks = PointText::Value;
+
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QComboBox* CBmitatark;
+    QComboBox* CBmitkatilat;
+    QFrame* Panel3;
+    QToolButton* SBTNkwh;
+    QToolButton* SBTNpros;
+    QToolButton* SBTNmk;
+    QToolButton* SBTNjoule;
+    QToolButton* SBPiiras;
+    QToolButton* SBpilarit;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QChart* Chart1;
+    QChartView* chartView;
+    QPieSeries* Series1;
+    QHorizontalStackedBarSeries* barSeries;
+    QBarSet* Series2;
+    QBarSet* Series3;
+    QBarCategoryAxis* periodAxis;
+    QValueAxis* valueAxis;
+    QTextEdit* RichEdit1;
+    StringGrid StringGrid1;
+    StringGridView* gridView;
+    QTextEdit* REtulos1;
+    QTextEdit* REtulos2;
+    // The window's menu, for the main window to show beside its own while this window is active.
+    QMenu* jotain1;
+    QAction* Tulostalaskelmat1;
+    QAction* N1;
+    QAction* Leikkaatekstitulosleikepydlle1;
+    QAction* Leikkaakuvaleikepydlle1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void setUnit(int yksikko, const std::string& format, PointText selite, PointText merkit);
+    const std::string& interfaceText(int ryhma, int rivi) const;
+    const std::string& resultText(int ryhma, int rivi) const;
+
+    // Worksheet rows.
+    void writeHeading(const char* laji, const std::string& nimi);
+    void writeRow(const char* laji, const std::string& nimi, int sarake, double arvo);
+    double cellNumber(int sarake, int rivi) const;
+    int rowKind(int rivi) const;
+    std::string periodName(int p) const;
+    bool inSpace(int viite, int s) const;
+    // Chart kind 2: for each period p from 1 the sum of its pass; a row (and a bar point when bars
+    // are given) for every period of positive duration. Returns the sum over all periods.
+    double writePeriodRows(const std::function<double(int)>& jaksonSumma, int taulukkoon, QBarSet* pylvaat);
+
+    // Worksheet programmes.
+    double runProgramme(double hyotysuhde);
+    void startAtRow3(int sarake);
+    double heatBalance(bool ostettava, double hyotysuhde);
+
+    // Chart and text.
+    void applyColourSetting();
+    void setUpSeries();
+    void addPiePoint(double arvo, const std::string& nimi);
+    void addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi);
+    void applyUnitFormats();
+    void fitValueAxis();
+    void clearResultText();
+    void appendLine(const std::string& teksti, bool sininen);
+    void writeResults(double yhteensa);
+
+    bool shown = false;
+    bool resultTextEmpty = true;
+};

@@ -1,0 +1,352 @@
+// The term calculators of the energy results window: one worksheet row per item, group or period.
+#include "calc/TEnerKulForm.h"
+
+#include "calc/TEnergiaLaskenta.h"
+#include "data/IvVektori.h"
+#include "data/RakOsaVektori.h"
+#include "data/SlaiteVektori.h"
+#include "data/TarkHetVektori.h"
+#include "data/TextUtil.h"
+#include "data/TilaVektori.h"
+
+namespace {
+
+// Record names in rows and chart labels are cut to 30 characters, group names to 78.
+std::string Cut(std::string text, std::size_t characters) {
+    CutChars(text, characters);
+    return text;
+}
+
+std::string RecordName(const QEXvektori& table, int row) {
+    std::string name;
+    table.HaeKentta(row, 0, &name, nullptr, nullptr);
+    return Cut(std::move(name), 30);
+}
+
+} // namespace
+
+bool TEnerKulForm::inSpace(int viite, int s) const {
+    return viite >= 0 && viite == s - 1;
+}
+
+std::string TEnerKulForm::periodName(int p) const {
+    std::string nimi;
+    periods->HaeKentta(p, 0, &nimi, nullptr, nullptr);
+    return nimi;
+}
+
+double TEnerKulForm::writePeriodRows(const std::function<double(int)>& jaksonSumma, int taulukkoon,
+                                     QBarSet* pylvaat) {
+    double yhteensa = 0.0;
+    const int jaksot = periods->RivienMaara(0);
+    for (int p = 1; p <= jaksot; ++p) {
+        const double summa = jaksonSumma(p);
+        yhteensa += summa;
+        // A period without hours is left out of the rows and the bars, not out of the total.
+        if (periods->HaeReaali(p, 0) <= 0.0)
+            continue;
+        const std::string nimi = periodName(p);
+        if (taulukkoon)
+            writeRow("2", nimi, ArvoSarake, summa);
+        if (pylvaat)
+            addBarPoint(pylvaat, summa, nimi);
+    }
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeRakenneosat(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const bool yksiRyhma = Tarkastelukohde >= 4 && Tarkastelukohde <= 8;
+    const int ensimmainen = yksiRyhma ? Tarkastelukohde - 3 : 1;
+    const int viimeinen = yksiRyhma ? Tarkastelukohde - 3 : 5;
+    const auto mukana = [&](int k) {
+        return inSpace(components->HaeKokonais(k, 1), s) && components->HaeKokonais(k, 2) > 0;
+    };
+    const auto ryhmanSumma = [&](int g, int p) {
+        double summa = 0.0;
+        const int alku = components->HaeEnsimmainen(g);
+        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k)
+            if (mukana(k))
+                summa += calculation->LaskeRakOsaHavio(k, p) * kerroin;
+        return summa;
+    };
+    const auto ryhmanNimi = [&](int g) { return Cut(resultText(123, g), 78); };
+
+    double yhteensa = 0.0;
+    if (Kuvatyyppi == 1 && !yksiRyhma) {
+        if (taulukkoon)
+            writeHeading("1", resultText(123, 6));
+        for (int g = ensimmainen; g <= viimeinen; ++g) {
+            const double summa = ryhmanSumma(g, 0);
+            yhteensa += summa;
+            if (components->RyhmanMaara(g) <= 0)
+                continue;
+            if (taulukkoon)
+                writeRow("2", ryhmanNimi(g) + ":", ArvoSarake, summa);
+            if (kuvaan && summa > 0.0)
+                addPiePoint(summa, ryhmanNimi(g));
+        }
+    } else if (Kuvatyyppi == 1) {
+        const int g = ensimmainen;
+        if (taulukkoon)
+            writeHeading("1", ryhmanNimi(g) + ":");
+        const int alku = components->HaeEnsimmainen(g);
+        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k) {
+            if (!mukana(k))
+                continue;
+            const double arvo = calculation->LaskeRakOsaHavio(k, 0) * kerroin;
+            yhteensa += arvo;
+            const std::string nimi = RecordName(*components, k);
+            if (taulukkoon)
+                writeRow("2", nimi, ArvoSarake, arvo);
+            if (kuvaan && arvo > 0.0)
+                addPiePoint(arvo, nimi + ":");
+        }
+        if (taulukkoon)
+            writeRow("3", resultText(123, 7), ValisummaSarake, yhteensa);
+        return yhteensa;
+    } else {
+        yhteensa = writePeriodRows(
+            [&](int p) {
+                double summa = 0.0;
+                for (int g = ensimmainen; g <= viimeinen; ++g)
+                    summa += ryhmanSumma(g, p);
+                return summa;
+            },
+            taulukkoon, kuvaan ? Series2 : nullptr);
+    }
+    if (taulukkoon)
+        writeRow("4", resultText(123, 8), SummaSarake, yhteensa);
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeIlmanvaihto(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const auto mukana = [&](int k) {
+        return inSpace(ventilation->HaeKokonais(k, 1), s) && ventilation->HaeKokonais(k, 2) > 0;
+    };
+    const auto tyypinSumma = [&](int t, int p) {
+        double summa = 0.0;
+        const int alku = ventilation->HaeEnsimmainen(t);
+        for (int k = alku; k < alku + ventilation->TyypinMaara(t); ++k)
+            if (mukana(k))
+                summa += calculation->LaskeIvHavio(k, p) * kerroin;
+        return summa;
+    };
+
+    double yhteensa = 0.0;
+    if (Kuvatyyppi == 1) {
+        if (taulukkoon)
+            writeHeading("1", resultText(124, 1));
+        for (int t = 1; t <= 2; ++t) {
+            const int maara = ventilation->TyypinMaara(t);
+            const std::string& tyyppi = resultText(124, 1 + t);
+            if (Tarkastelukohde != 9) {
+                const double summa = tyypinSumma(t, 0);
+                yhteensa += summa;
+                if (maara <= 0)
+                    continue;
+                if (taulukkoon)
+                    writeRow("2", tyyppi, ArvoSarake, summa);
+                if (kuvaan && summa > 0.0)
+                    addPiePoint(summa, tyyppi);
+                continue;
+            }
+            if (maara > 0 && taulukkoon)
+                writeHeading("1", tyyppi);
+            const int alku = ventilation->HaeEnsimmainen(t);
+            for (int k = alku; k < alku + maara; ++k) {
+                if (!mukana(k))
+                    continue;
+                const double arvo = calculation->LaskeIvHavio(k, 0) * kerroin;
+                yhteensa += arvo;
+                const std::string nimi = RecordName(*ventilation, k);
+                if (taulukkoon)
+                    writeRow("2", nimi, ArvoSarake, arvo);
+                if (kuvaan && arvo > 0.0)
+                    addPiePoint(arvo, nimi);
+            }
+        }
+    } else {
+        QBarSet* pylvaat = nullptr;
+        if (kuvaan && Tarkastelukohde == 0)
+            pylvaat = Series3;
+        else if (kuvaan && Tarkastelukohde == 9)
+            pylvaat = Series2;
+        yhteensa = writePeriodRows([&](int p) { return tyypinSumma(1, p) + tyypinSumma(2, p); }, taulukkoon,
+                                   pylvaat);
+    }
+    if (taulukkoon)
+        writeRow("3", resultText(124, 4), SummaSarake, yhteensa);
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeKayttovesi(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const int alku = ventilation->HaeEnsimmainen(3);
+    const int maara = ventilation->TyypinMaara(3);
+    const auto summa = [&](int p) {
+        double tulos = 0.0;
+        for (int k = alku; k < alku + maara; ++k)
+            if (inSpace(ventilation->HaeKokonais(k, 1), s))
+                tulos += calculation->LaskeKayttovesi(k, p) * kerroin;
+        return tulos;
+    };
+
+    double yhteensa = 0.0;
+    const bool passit = Tarkastelukohde == 11 || Tarkastelukohde == 12;
+    if (passit && Kuvatyyppi == 1) {
+        if (taulukkoon)
+            writeHeading("1", resultText(125, 1));
+        for (int k = alku; k < alku + maara; ++k) {
+            if (!inSpace(ventilation->HaeKokonais(k, 1), s))
+                continue;
+            const double arvo = calculation->LaskeKayttovesi(k, 0) * kerroin;
+            yhteensa += arvo;
+            const std::string nimi = RecordName(*ventilation, k);
+            if (taulukkoon)
+                writeRow("2", nimi, ArvoSarake, arvo);
+            if (kuvaan && arvo > 0.0)
+                addPiePoint(arvo, nimi);
+        }
+        if (taulukkoon)
+            writeRow("3", resultText(125, 2), ValisummaSarake, yhteensa);
+    } else if (passit) {
+        yhteensa = writePeriodRows(summa, taulukkoon, kuvaan && Tarkastelukohde == 12 ? Series2 : nullptr);
+    }
+    if (taulukkoon)
+        writeRow(Kuvatyyppi == 1 ? "4" : "3", resultText(125, 2), SummaSarake, yhteensa);
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeSahko(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const int puhaltimet = ventilation->HaeEnsimmainen(2);
+    const int puhaltimia = ventilation->TyypinMaara(2);
+    const auto puhallin = [&](int k, int p) {
+        return inSpace(ventilation->HaeKokonais(k, 1), s) ? calculation->LaskeSahko(k, -1, p) * kerroin : 0.0;
+    };
+    const auto laite = [&](int d, int p) {
+        return inSpace(devices->HaeKokonais(d, 0), s) ? calculation->LaskeSahko(-1, d, p) * kerroin : 0.0;
+    };
+
+    double yhteensa = 0.0;
+    const bool passit = Tarkastelukohde == 10 || Tarkastelukohde == 11;
+    if (passit && Kuvatyyppi == 1) {
+        // Fans first, then the devices; each set under its own heading with its own subtotal.
+        for (int joukko = 1; joukko <= 2; ++joukko) {
+            const QEXvektori& taulu = joukko == 1 ? static_cast<const QEXvektori&>(*ventilation) : *devices;
+            const int alku = joukko == 1 ? puhaltimet : 0;
+            const int maara = joukko == 1 ? puhaltimia : devices->lukumaara();
+            if (taulukkoon)
+                writeHeading("1", resultText(126, joukko));
+            double joukonSumma = 0.0;
+            for (int k = alku; k < alku + maara; ++k) {
+                const int tilaviite =
+                    joukko == 1 ? ventilation->HaeKokonais(k, 1) : devices->HaeKokonais(k, 0);
+                if (!inSpace(tilaviite, s))
+                    continue;
+                const double arvo = joukko == 1 ? puhallin(k, 0) : laite(k, 0);
+                joukonSumma += arvo;
+                const std::string nimi = RecordName(taulu, k);
+                if (taulukkoon)
+                    writeRow("2", nimi, ArvoSarake, arvo);
+                if (kuvaan && arvo > 0.0)
+                    addPiePoint(arvo, nimi);
+            }
+            if (taulukkoon)
+                writeRow("3", resultText(126, 3), ValisummaSarake, joukonSumma);
+            yhteensa += joukonSumma;
+        }
+    } else if (passit) {
+        yhteensa = writePeriodRows(
+            [&](int p) {
+                double summa = 0.0;
+                for (int k = puhaltimet; k < puhaltimet + puhaltimia; ++k)
+                    summa += puhallin(k, p);
+                for (int d = 0; d < devices->lukumaara(); ++d)
+                    summa += laite(d, p);
+                return summa;
+            },
+            taulukkoon, kuvaan && Tarkastelukohde == 10 ? Series2 : nullptr);
+    }
+    if (taulukkoon)
+        writeRow(Kuvatyyppi == 1 ? "4" : "3", resultText(126, 4), SummaSarake, yhteensa);
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeSisaKuormat(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const int lammitetyt = spaces->TyypinMaara(1);
+    const auto summa = [&](int p) {
+        double tulos = 0.0;
+        for (int i = 0; i < lammitetyt; ++i)
+            if (inSpace(i, s))
+                tulos += calculation->LaskeSisaKuorma(i, p) * kerroin;
+        return tulos;
+    };
+
+    double yhteensa = 0.0;
+    if (Kuvatyyppi == 1) {
+        yhteensa = summa(0);
+        if (yhteensa > 0.0) {
+            if (taulukkoon)
+                writeRow("2", resultText(127, 1), ArvoSarake, yhteensa);
+            if (kuvaan)
+                addPiePoint(yhteensa, resultText(127, 1));
+        }
+    } else {
+        yhteensa = writePeriodRows(summa, taulukkoon, kuvaan && Tarkastelukohde == 1 ? Series3 : nullptr);
+    }
+    if (taulukkoon)
+        writeRow("3", resultText(127, 2), SummaSarake, yhteensa);
+    return yhteensa;
+}
+
+double TEnerKulForm::LaskeSateilyKuormat(int tila, int taulukkoon, int kuvaan) {
+    const int s = tila < 0 ? ValittuTilaNro : tila;
+    const double kerroin = Yksikkokertoimet[Yksikko];
+    const auto mukana = [&](int k) {
+        return inSpace(components->HaeKokonais(k, 1), s) && components->HaeKokonais(k, 2) > 0;
+    };
+    // Every component of the five groups, in group order.
+    std::vector<int> rivit;
+    for (int g = 1; g <= 5; ++g) {
+        const int alku = components->HaeEnsimmainen(g);
+        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k)
+            if (mukana(k))
+                rivit.push_back(k);
+    }
+
+    double yhteensa = 0.0;
+    if (Kuvatyyppi == 1) {
+        for (const int k : rivit) {
+            const double arvo = calculation->LaskeSateilyKuorma(k, 0) * kerroin;
+            yhteensa += arvo;
+            if (arvo <= 0.0)
+                continue;
+            const std::string nimi = RecordName(*components, k);
+            if (taulukkoon)
+                writeRow("2", nimi, ArvoSarake, arvo);
+            if (kuvaan)
+                addPiePoint(arvo, nimi + ":");
+        }
+    } else {
+        yhteensa = writePeriodRows(
+            [&](int p) {
+                double summa = 0.0;
+                for (const int k : rivit)
+                    summa += calculation->LaskeSateilyKuorma(k, p) * kerroin;
+                return summa;
+            },
+            taulukkoon, kuvaan ? Series2 : nullptr);
+    }
+    if (taulukkoon)
+        writeRow("3", resultText(127, 3), SummaSarake, yhteensa);
+    return yhteensa;
+}
