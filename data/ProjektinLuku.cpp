@@ -2,10 +2,12 @@
 #include "data/KaikkiData.h"
 
 #include "data/LeadingNumber.h"
+
 #include "data/NumberReader.h"
 #include "data/PicturePath.h"
 #include "data/ProjectFileLayout.h"
 #include "data/TextUtil.h"
+#include <cmath>
 
 using namespace ProjectFile;
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::size_t kCurrencyChars = 18;
 constexpr std::size_t kLoggedChars = 200;
+constexpr double kRecordLimit = 1e12;
 
 // Space doubles 8 and 9.
 constexpr int kHyotysuhde = 8;
@@ -124,8 +127,12 @@ void KaikkiData::LueProjekti(const std::string& tiedostonimi, std::vector<std::s
     lukija.ReadTable(kLaitteet, *devices);
 
     double* oletukset[] = {&defaultEnergyPrice, &defaultEfficiency, &periods->a0, &periods->tau0};
-    for (int n = 1; n <= 4 && n <= lukija.Rows(kOletukset); ++n)
-        *oletukset[n - 1] = LeadingNumber(lukija.Row(kOletukset, n));
+    for (int n = 1; n <= 4 && n <= lukija.Rows(kOletukset); ++n) {
+        // The price and efficiency go into space records, whose rows hold no number beyond 1e12: such
+        // a value would make the saved project lose its spaces when read again.
+        const double arvo = LeadingNumber(lukija.Row(kOletukset, n));
+        *oletukset[n - 1] = std::fabs(arvo) <= kRecordLimit ? arvo : 0.0;
+    }
     if (aiempiMuoto) {
         for (int i = 0; i < spaces->lukumaara(); ++i) {
             spaces->MuutaKentta(i, kHyotysuhde, nullptr, &defaultEfficiency, nullptr);

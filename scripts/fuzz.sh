@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs every libFuzzer target of the file readers side by side, each for the given number of seconds
-# (default 30), with AddressSanitizer and UndefinedBehaviorSanitizer. A finding is kept under
-# build/fuzz/findings/ and makes the script fail.
+# (default 30), with AddressSanitizer and UndefinedBehaviorSanitizer; a second argument runs only the
+# targets whose names contain it. A finding is kept under build/fuzz/findings/ and makes the script fail.
 set -eu
 SECONDS_PER_TARGET="${1:-30}"
+ONLY="${2:-}"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build/fuzz"
 "$ROOT/scripts/setup.sh"
@@ -15,6 +16,7 @@ mkdir -p "$BUILD/findings"
 targets=""
 for source in "$ROOT"/tests/fuzz/*.cpp; do
   name="$(basename "$source" .cpp)"
+  case "$name" in *"$ONLY"*) ;; *) continue ;; esac
   targets="$targets $name"
   corpus="$BUILD/corpus/$name"
   mkdir -p "$corpus"

@@ -278,6 +278,28 @@ TEST(ProjektiTiedosto, EarlierSpaceLayout) {
               Lines{"Uusi;100.000;1.000;0.070;15.000;50.000;5.000;150.000;2.000;0.850;0.120;1"});
 }
 
+TEST(ProjektiTiedosto, DefaultsBeyondTheRecordRangeReadAsZero) {
+    // The earlier layout puts the default price into every space; a price of 1e99 would make the
+    // saved project unreadable.
+    TempFolder folder;
+    const std::string tiedosto = folder.WriteBytes(
+        "huge.ene", "[ ==== 1 ==== ]\r\n7\r\n[ ==== 101 ==== ]\r\nAsunto;250;2;0.07;15;90;4;1\r\n"
+                    "[ ==== 701 ==== ]\r\n1e99\r\n-2e12\r\n0.8\r\n1e12\r\n");
+    KaikkiData data;
+    data.LueProjekti(tiedosto);
+    EXPECT_EQ(data.defaultEnergyPrice, 0.0);
+    EXPECT_EQ(data.defaultEfficiency, 0.0);
+    EXPECT_EQ(data.periods->a0, 0.8);
+    EXPECT_EQ(data.periods->tau0, 1e12);
+    const std::string kopio = folder.File("copy.ene");
+    ASSERT_EQ(data.TallennaProjekti(kopio), 0);
+    KaikkiData luettu;
+    std::vector<std::string> loki;
+    luettu.LueProjekti(kopio, &loki);
+    EXPECT_TRUE(loki.empty());
+    EXPECT_EQ(luettu.spaces->lukumaara(), 1);
+}
+
 TEST(ProjektiTiedosto, ScrambledProjectIsWrittenScrambled) {
     TempFolder folder;
     KaikkiData data;
