@@ -116,30 +116,7 @@ void TEnerKulForm::createControls() {
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
         PageControl1->addTab(page, QString());
 
-    Chart1 = new QChart;
-    Chart1->legend()->setAlignment(Qt::AlignTop);
-    Chart1->setMargins(QMargins(1, 1, 1, 1));
-    QFont titleFont = Chart1->titleFont();
-    titleFont.setBold(true);
-    Chart1->setTitleFont(titleFont);
-    Series1 = new QPieSeries;
-    Series1->setVisible(false);
-    Chart1->addSeries(Series1);
-    barSeries = new QHorizontalStackedBarSeries;
-    Series2 = new QBarSet("Rakenneosat");
-    Series3 = new QBarSet("Ilmanvaihto");
-    barSeries->append(Series2);
-    barSeries->append(Series3);
-    barSeries->setBarWidth(0.95);
-    Chart1->addSeries(barSeries);
-    periodAxis = new QBarCategoryAxis;
-    periodAxis->setReverse(true);
-    valueAxis = new QValueAxis;
-    valueAxis->setLabelFormat("%.0f");
-    Chart1->addAxis(periodAxis, Qt::AlignLeft);
-    Chart1->addAxis(valueAxis, Qt::AlignBottom);
-    barSeries->attachAxis(periodAxis);
-    barSeries->attachAxis(valueAxis);
+    createChart();
     chartView = new QChartView(Chart1, TabSheet1);
     (new QVBoxLayout(TabSheet1))->addWidget(chartView);
 
@@ -187,6 +164,10 @@ void TEnerKulForm::createControls() {
     connect(SBTNjoule, &QToolButton::clicked, this, &TEnerKulForm::SBTNjouleClick);
     connect(SBPiiras, &QToolButton::clicked, this, &TEnerKulForm::SBPiirasClick);
     connect(SBpilarit, &QToolButton::clicked, this, &TEnerKulForm::SBpilaritClick);
+    connect(Tulostalaskelmat1, &QAction::triggered, this, &TEnerKulForm::Tulostalaskelmat1Click);
+    connect(Leikkaatekstitulosleikepydlle1, &QAction::triggered, this,
+            &TEnerKulForm::Leikkaatekstitulosleikepydlle1Click);
+    connect(Leikkaakuvaleikepydlle1, &QAction::triggered, this, &TEnerKulForm::Leikkaakuvaleikepydlle1Click);
 }
 
 const std::string& TEnerKulForm::interfaceText(int ryhma, int rivi) const {

@@ -29,6 +29,7 @@ class QFrame;
 class QHorizontalStackedBarSeries;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPieSeries;
 class QTabWidget;
 class QTextEdit;
@@ -84,6 +85,10 @@ public:
     void SBTNjouleClick();
     void SBPiirasClick();
     void SBpilaritClick();
+    // The menu commands: print preview, the result text and the chart to the clipboard.
+    void Tulostalaskelmat1Click();
+    void Leikkaatekstitulosleikepydlle1Click();
+    void Leikkaakuvaleikepydlle1Click();
 
     int VapautaSuljettaessa = 0;
     KaikkiData* Data = nullptr;
@@ -181,6 +186,9 @@ private:
     double heatBalance(bool ostettava, double hyotysuhde);
 
     // Chart and text.
+    void createChart();
+    // The chart as it stands, drawn into the target at the target's size.
+    void drawChart(QPainter& painter, const QRectF& target);
     void applyColourSetting();
     void setUpSeries();
     void addPiePoint(double arvo, const std::string& nimi);

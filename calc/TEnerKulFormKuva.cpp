@@ -1,0 +1,193 @@
+// The chart of the energy results window: its fixed set-up, its look in colour and in black and
+// white, the series of each subject and the drawing of the chart into a picture.
+#include "calc/TEnerKulForm.h"
+
+#include "data/KaikkiData.h"
+#include "platform/FormatFloat.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QtCharts>
+
+#include <cmath>
+
+namespace {
+
+bool IsBalanceSubject(int subject) {
+    return subject == 0 || subject == 1 || subject == 2 || subject == 11;
+}
+
+// One colour per slice in colour, one pattern per slice in black and white.
+constexpr std::array<Qt::GlobalColor, 16> kSliceColours = {
+    Qt::red,         Qt::darkGreen, Qt::yellow,   Qt::blue,    Qt::white, Qt::gray,
+    Qt::magenta,     Qt::darkCyan,  Qt::darkBlue, Qt::darkRed, Qt::green, Qt::darkYellow,
+    Qt::darkMagenta, Qt::lightGray, Qt::cyan,     Qt::black};
+constexpr std::array<Qt::BrushStyle, 8> kSlicePatterns = {
+    Qt::HorPattern,   Qt::VerPattern,       Qt::FDiagPattern,  Qt::BDiagPattern,
+    Qt::CrossPattern, Qt::DiagCrossPattern, Qt::Dense5Pattern, Qt::Dense3Pattern};
+
+const QColor kBarGreen(0, 128, 0);
+
+void StyleSlice(QPieSlice* slice, int index, bool colour) {
+    slice->setPen(QPen(Qt::black, 1));
+    slice->setBrush(colour ? QBrush(kSliceColours[index % kSliceColours.size()])
+                           : QBrush(Qt::black, kSlicePatterns[index % kSlicePatterns.size()]));
+}
+
+} // namespace
+
+void TEnerKulForm::createChart() {
+    Chart1 = new QChart;
+    Chart1->setBackgroundBrush(Qt::white);
+    Chart1->setBackgroundRoundness(0);
+    Chart1->setPlotAreaBackgroundBrush(Qt::white);
+    Chart1->setPlotAreaBackgroundVisible(true);
+    Chart1->setMargins(QMargins(1, 1, 1, 1));
+    Chart1->legend()->setAlignment(Qt::AlignTop);
+    Chart1->legend()->setLabelColor(Qt::black);
+    QFont titleFont = Chart1->titleFont();
+    titleFont.setBold(true);
+    Chart1->setTitleFont(titleFont);
+    Chart1->setTitleBrush(Qt::black);
+
+    Series1 = new QPieSeries;
+    Series1->setVisible(false);
+    Series1->setLabelsVisible(false);
+    Chart1->addSeries(Series1);
+
+    barSeries = new QHorizontalStackedBarSeries;
+    Series2 = new QBarSet("Rakenneosat");
+    Series3 = new QBarSet("Ilmanvaihto");
+    for (QBarSet* set : {Series2, Series3})
+        set->setLabelColor(Qt::black);
+    barSeries->append(Series2);
+    barSeries->append(Series3);
+    barSeries->setBarWidth(0.95);
+    Chart1->addSeries(barSeries);
+
+    periodAxis = new QBarCategoryAxis;
+    // The first period at the top.
+    periodAxis->setReverse(true);
+    valueAxis = new QValueAxis;
+    valueAxis->setLabelFormat("%.0f");
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
+        axis->setLabelsBrush(Qt::black);
+    Chart1->addAxis(periodAxis, Qt::AlignLeft);
+    Chart1->addAxis(valueAxis, Qt::AlignBottom);
+    barSeries->attachAxis(periodAxis);
+    barSeries->attachAxis(valueAxis);
+}
+
+void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target) {
+    // The chart is laid out at the picture's size for the drawing and given back to its view.
+    const QSizeF shown = Chart1->size();
+    Chart1->resize(target.size());
+    Chart1->legend()->layout()->activate();
+    Chart1->layout()->activate();
+    Chart1->scene()->render(&painter, target, Chart1->geometry());
+    Chart1->resize(shown);
+    Chart1->layout()->activate();
+}
+
+void TEnerKulForm::applyColourSetting() {
+    Varillinen = Data->blackAndWhite == 1 ? 0 : 1;
+    const bool colour = Varillinen == 1;
+    const QList<QPieSlice*> slices = Series1->slices();
+    for (int i = 0; i < slices.size(); ++i)
+        StyleSlice(slices[i], i, colour);
+    Series2->setPen(QPen(Qt::black, 1));
+    Series2->setBrush(colour ? QBrush(kBarGreen) : QBrush(Qt::black, Qt::DiagCrossPattern));
+    Series3->setPen(QPen(Qt::black, 1));
+    Series3->setBrush(Qt::white);
+    const QPen grid(colour ? QColor(Qt::gray) : QColor(Qt::black), 1, Qt::DotLine);
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
+        axis->setGridLinePen(grid);
+}
+
+void TEnerKulForm::setUpSeries() {
+    Series1->clear();
+    Series2->remove(0, Series2->count());
+    Series3->remove(0, Series3->count());
+    periodAxis->clear();
+
+    static const std::array<std::pair<int, int>, 12> kTitleRows = {
+        {{1, 2}, {3, 4}, {5, 6}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {7, 8}}};
+    if (Tarkastelukohde >= 0 && Tarkastelukohde < static_cast<int>(kTitleRows.size())) {
+        const auto [toka, kolmas] = kTitleRows[Tarkastelukohde];
+        if (toka > 0) {
+            Series2->setLabel(QString::fromStdString(resultText(122, toka)));
+            Series3->setLabel(QString::fromStdString(resultText(122, kolmas)));
+        }
+    }
+
+    // Series3 takes part only in the balance subjects; out of the bar series it stays ours.
+    const bool tase = IsBalanceSubject(Tarkastelukohde);
+    const bool mukana = barSeries->barSets().contains(Series3);
+    if (tase && !mukana) {
+        barSeries->append(Series3);
+    } else if (!tase && mukana) {
+        barSeries->take(Series3);
+        Series3->setParent(this);
+    }
+    barSeries->setLabelsVisible(!tase);
+
+    Series1->setVisible(Kuvatyyppi == 1);
+    barSeries->setVisible(Kuvatyyppi != 1);
+    periodAxis->setVisible(Kuvatyyppi != 1);
+    valueAxis->setVisible(Kuvatyyppi != 1);
+    for (QLegendMarker* merkki : Chart1->legend()->markers(barSeries))
+        merkki->setVisible(tase && Kuvatyyppi != 1);
+}
+
+void TEnerKulForm::addPiePoint(double arvo, const std::string& nimi) {
+    QPieSlice* sektori = Series1->append(QString::fromStdString(nimi), arvo);
+    StyleSlice(sektori, Series1->count() - 1, Varillinen == 1);
+}
+
+void TEnerKulForm::addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi) {
+    sarja->append(arvo);
+    if (sarja->count() > periodAxis->count())
+        periodAxis->append(QString::fromStdString(nimi));
+}
+
+void TEnerKulForm::applyUnitFormats() {
+    const double summa = Series1->sum();
+    const QList<QLegendMarker*> merkit = Chart1->legend()->markers(Series1);
+    for (int i = 0; i < merkit.size() && i < Series1->count(); ++i) {
+        const QPieSlice* sektori = Series1->slices().at(i);
+        const std::string arvo =
+            legendText == PointText::Value
+                ? FormatFloat(valueFormat, sektori->value())
+                : FormatFloat("##0.# %", summa > 0.0 ? 100.0 * sektori->value() / summa : 0.0);
+        merkit[i]->setLabel(sektori->label() + "  " + QString::fromStdString(arvo));
+    }
+    // Qt Charts writes only a bar's own value on it, so shares cannot be marked on the bars.
+    if (series2Marks == PointText::Value) {
+        const std::size_t maski = valueFormat.find_first_not_of("#0,.");
+        const std::string loppu = maski == std::string::npos ? std::string() : valueFormat.substr(maski);
+        barSeries->setLabelsFormat(QString::fromStdString("@value" + loppu));
+    } else {
+        barSeries->setLabelsVisible(false);
+    }
+}
+
+void TEnerKulForm::fitValueAxis() {
+    // From the most negative to the longest bar of the stacked series.
+    double pienin = 0.0;
+    double suurin = 0.0;
+    for (int p = 0; p < Series2->count(); ++p) {
+        const double pituus = Series2->at(p) + (p < Series3->count() ? Series3->at(p) : 0.0);
+        pienin = std::min(pienin, pituus);
+        suurin = std::max(suurin, pituus);
+    }
+    valueAxis->setRange(pienin, suurin > pienin ? suurin : pienin + 1.0);
+    valueAxis->applyNiceNumbers();
+    // As many decimals as the tick step needs, at most three.
+    const double askel = (valueAxis->max() - valueAxis->min()) / std::max(1, valueAxis->tickCount() - 1);
+    int desimaalit = 0;
+    for (double kerrottu = askel;
+         desimaalit < 3 && std::fabs(kerrottu - std::round(kerrottu)) > 1e-6 * std::max(1.0, kerrottu);
+         kerrottu *= 10.0)
+        ++desimaalit;
+    valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(desimaalit));
+}

@@ -1,0 +1,94 @@
+// The energy results window's menu commands: the print preview and the two clipboard copies.
+#include "calc/TEnerKulForm.h"
+
+#include "calc/TQRenergiankulutus.h"
+#include "data/KaikkiData.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtCharts>
+
+namespace {
+
+// Every paragraph of the edit gets these tab stops, in pixels.
+void SetTabStops(QTextEdit* edit, std::initializer_list<int> stops) {
+    QList<QTextOption::Tab> tabs;
+    for (int stop : stops)
+        tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+}
+
+// Selects the whole text, copies it to the clipboard and leaves no selection.
+void CopyAll(QTextEdit* edit) {
+    edit->selectAll();
+    edit->copy();
+    QTextCursor caret = edit->textCursor();
+    caret.setPosition(0);
+    edit->setTextCursor(caret);
+}
+
+} // namespace
+
+void TEnerKulForm::Tulostalaskelmat1Click() {
+    QImage kuva(600, 400, QImage::Format_RGB16);
+    kuva.fill(Qt::white);
+    {
+        QPainter piirto(&kuva);
+        drawChart(piirto, QRectF(0, 0, 600, 400));
+    }
+    if (Data) {
+        REtulos1->setPlainText(QString::fromStdString(Data->headerText));
+        SetTabStops(REtulos1, {100, 175, 225, 300, 375});
+    }
+    Paivita(nullptr);
+    // The result text goes through the clipboard so that its colours come along; the clipboard
+    // keeps it afterwards.
+    CopyAll(RichEdit1);
+    REtulos2->clear();
+    REtulos2->paste();
+    SetTabStops(REtulos2, {120, 220, 320, 420, 520, 620, 720});
+    if (QRenergiankulutus) {
+        QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva, Data);
+        QRenergiankulutus->Preview();
+    }
+    Paivita(nullptr);
+}
+
+void TEnerKulForm::Leikkaatekstitulosleikepydlle1Click() {
+    CopyAll(RichEdit1);
+}
+
+void TEnerKulForm::Leikkaakuvaleikepydlle1Click() {
+    const QSize koko = chartView->size();
+    QImage kuva(koko, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    {
+        QPainter piirto(&kuva);
+        drawChart(piirto, QRectF(QPointF(0, 0), koko));
+    }
+    QByteArray svg;
+    {
+        QBuffer puskuri(&svg);
+        QSvgGenerator vektorikuva;
+        vektorikuva.setOutputDevice(&puskuri);
+        vektorikuva.setSize(koko);
+        vektorikuva.setViewBox(QRect(QPoint(0, 0), koko));
+        QPainter piirto(&vektorikuva);
+        drawChart(piirto, QRectF(QPointF(0, 0), koko));
+    }
+    auto* leike = new QMimeData;
+    leike->setImageData(kuva);
+    leike->setData(QStringLiteral("image/svg+xml"), svg);
+    QGuiApplication::clipboard()->setMimeData(leike);
+}

@@ -1,0 +1,384 @@
+#include "platform/ReportPage.h"
+
+#include "platform/ReportPreview.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// A4 portrait and the margins of every report, millimetres.
+constexpr double kPaperWidth = 210.0;
+constexpr double kPaperHeight = 297.0;
+constexpr double kTopMargin = 10.0;
+constexpr double kBottomMargin = 20.0;
+constexpr double kLeftMargin = 20.0;
+constexpr double kRightMargin = 10.0;
+constexpr double kFrameWidth = 2.0;
+constexpr double kBandWidth = 180.2;
+
+QPageLayout A4Portrait() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+const ReportControl* RichTextOf(const ReportBand& band) {
+    for (const ReportControl* control : band.controls)
+        if (control->kind == ReportControl::Kind::RichText)
+            return control;
+    return nullptr;
+}
+
+} // namespace
+
+int ReportBand::HeightPixels() const {
+    return qRound(ReportPage::Pixels(height));
+}
+
+void ReportBand::SetHeightPixels(int pixels) {
+    height = pixels * 25.4 / ReportPage::kDotsPerInch;
+}
+
+double ReportPage::Pixels(double millimetres) {
+    return millimetres * kDotsPerInch / 25.4;
+}
+
+// The bound texts copied as they stand, laid out at 96 pixels per inch, and the pages they give.
+struct ReportPage::Layout {
+    struct Text {
+        std::unique_ptr<QTextDocument> document;
+        std::vector<double> lineEnds; // bottom of each line, ascending
+    };
+
+    QImage device{1, 1, QImage::Format_RGB32};
+    std::map<const ReportControl*, Text> texts;
+    std::vector<Page> pages;
+    QDateTime printedAt = QDateTime::currentDateTime();
+
+    Layout() {
+        const int dotsPerMetre = qRound(kDotsPerInch / 0.0254);
+        device.setDotsPerMeterX(dotsPerMetre);
+        device.setDotsPerMeterY(dotsPerMetre);
+    }
+
+    void addText(const ReportControl& control) {
+        auto document = std::make_unique<QTextDocument>();
+        if (control.text) {
+            document.reset(control.text->document()->clone());
+            document->setDefaultFont(control.text->document()->defaultFont());
+        }
+        document->documentLayout()->setPaintDevice(&device);
+        document->setDocumentMargin(0);
+        document->setTextWidth(Pixels(control.geometry.width()));
+        Text text{std::move(document), {}};
+        // Asking for the size finishes the layout, which places the lines.
+        text.document->size();
+        for (QTextBlock block = text.document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i)
+                text.lineEnds.push_back(lines->position().y() + lines->lineAt(i).rect().bottom());
+        }
+        texts[&control] = std::move(text);
+    }
+
+    double textHeight(const ReportControl& control) const {
+        return texts.at(&control).document->size().height();
+    }
+
+    // Room below a stretching text: what the design leaves under the control.
+    static double gapBelow(const ReportBand& band, const ReportControl& control) {
+        return std::max(0.0, Pixels(band.height - control.geometry.bottom()));
+    }
+
+    double wholeHeight(const ReportBand& band) const {
+        const double design = Pixels(band.height);
+        const ReportControl* control = RichTextOf(band);
+        if (!control)
+            return design;
+        const double content = std::max(Pixels(control->geometry.height()), textHeight(*control));
+        return std::max(design, Pixels(control->geometry.top()) + content + gapBelow(band, *control));
+    }
+};
+
+ReportPage::ReportPage(QObject* owner) : QObject(owner) {}
+
+ReportPage::~ReportPage() = default;
+
+void ReportPage::Preview() {
+    ShowReportPreview(*this);
+}
+
+std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
+    auto layout = std::make_unique<Layout>();
+    for (const auto* bands : {&pageHeader, &detail, &pageFooter})
+        for (const ReportBand* band : *bands)
+            if (band->enabled)
+                if (const ReportControl* control = RichTextOf(*band))
+                    layout->addText(*control);
+
+    const auto wholeBand = [&](const ReportBand* band, double top) {
+        const double height = layout->wholeHeight(*band);
+        const ReportControl* control = RichTextOf(*band);
+        const double text = control ? layout->textHeight(*control) : 0.0;
+        return PlacedBand{band, top, height, 0.0, text, true};
+    };
+
+    Page frame;
+    double detailTop = Pixels(kTopMargin);
+    for (const ReportBand* band : pageHeader)
+        if (band->enabled) {
+            frame.push_back(wholeBand(band, detailTop));
+            detailTop += frame.back().height;
+        }
+    double detailBottom = Pixels(kPaperHeight - kBottomMargin);
+    for (const ReportBand* band : pageFooter)
+        if (band->enabled)
+            detailBottom -= layout->wholeHeight(*band);
+    double footerTop = detailBottom;
+    for (const ReportBand* band : pageFooter)
+        if (band->enabled) {
+            frame.push_back(wholeBand(band, footerTop));
+            footerTop += frame.back().height;
+        }
+
+    auto& pages = layout->pages;
+    pages.push_back(frame);
+    double y = detailTop;
+    bool pageHasDetail = false;
+    const auto newPage = [&] {
+        pages.push_back(frame);
+        y = detailTop;
+        pageHasDetail = false;
+    };
+    const auto place = [&](const PlacedBand& placed) {
+        pages.back().push_back(placed);
+        y += placed.height;
+        pageHasDetail = true;
+    };
+
+    for (const ReportBand* band : detail) {
+        if (!band->enabled)
+            continue;
+        const ReportControl* control = RichTextOf(*band);
+        if (!control) {
+            if (y + layout->wholeHeight(*band) > detailBottom && pageHasDetail)
+                newPage();
+            place(wholeBand(band, y));
+            continue;
+        }
+        // A text too long for the rest of the page continues on the next one, broken between lines.
+        const Layout::Text& text = layout->texts.at(control);
+        const double textEnd = layout->textHeight(*control);
+        const double gap = Layout::gapBelow(*band, *control);
+        const double indent = Pixels(control->geometry.top());
+        double from = 0.0;
+        bool first = true;
+        while (true) {
+            if (first && y + layout->wholeHeight(*band) <= detailBottom) {
+                place(wholeBand(band, y));
+                break;
+            }
+            if (!first && y + (textEnd - from) + gap <= detailBottom) {
+                place({band, y, textEnd - from + gap, from, textEnd, false});
+                break;
+            }
+            const double limit = from + detailBottom - y - (first ? indent : 0.0);
+            auto end = std::upper_bound(text.lineEnds.begin(), text.lineEnds.end(), limit);
+            double to = end == text.lineEnds.begin() ? from : *std::prev(end);
+            if (to <= from) {
+                if (pageHasDetail) {
+                    newPage();
+                    continue;
+                }
+                // Not even one line fits on an empty page: it is printed cut.
+                const auto next = std::upper_bound(text.lineEnds.begin(), text.lineEnds.end(), from);
+                to = next == text.lineEnds.end() ? textEnd : *next;
+            }
+            place({band, y, (first ? indent : 0.0) + to - from, from, to, first});
+            from = to;
+            first = false;
+            if (from >= textEnd)
+                break;
+            newPage();
+        }
+    }
+    return layout;
+}
+
+std::vector<ReportPage::Page> ReportPage::Paginate() const {
+    return layOut()->pages;
+}
+
+void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) const {
+    const double paperWidth = Pixels(kPaperWidth);
+    const double paperHeight = Pixels(kPaperHeight);
+    painter.fillRect(QRectF(0, 0, paperWidth, paperHeight), Qt::white);
+    painter.setPen(QPen(Qt::black, kFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(Pixels(kLeftMargin), Pixels(kTopMargin),
+                            paperWidth - Pixels(kLeftMargin + kRightMargin),
+                            paperHeight - Pixels(kTopMargin + kBottomMargin)));
+
+    const double left = Pixels(kLeftMargin);
+    for (const PlacedBand& placed : layout.pages[page]) {
+        const QRectF bandRect(left, placed.top, Pixels(kBandWidth), placed.height);
+        for (const ReportControl* control : placed.band->controls) {
+            if (!placed.firstPart && control->kind != ReportControl::Kind::RichText)
+                continue;
+            const QRectF rect(left + Pixels(control->geometry.left()),
+                              placed.top + Pixels(control->geometry.top()), Pixels(control->geometry.width()),
+                              Pixels(control->geometry.height()));
+            painter.save();
+            switch (control->kind) {
+            case ReportControl::Kind::Line:
+                painter.setPen(QPen(Qt::black, 1.0));
+                painter.drawLine(rect.topLeft(), rect.topRight());
+                break;
+            case ReportControl::Kind::RichText: {
+                const double top = placed.firstPart ? rect.top() : placed.top;
+                painter.translate(rect.left(), top - placed.textFrom);
+                const QRectF slice(0, placed.textFrom, rect.width(), placed.textTo - placed.textFrom);
+                painter.setClipRect(slice, Qt::IntersectClip);
+                // Only the lines inside the slice are drawn at all: a line clipped away would still
+                // be in a PDF's text.
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.clip = slice.adjusted(0, 0.5, 0, -0.5);
+                context.palette.setColor(QPalette::Text, Qt::black);
+                layout.texts.at(control).document->documentLayout()->draw(&painter, context);
+                break;
+            }
+            case ReportControl::Kind::Picture: {
+                if (control->picture.isNull())
+                    break;
+                painter.setClipRect(rect.intersected(bandRect));
+                const QSizeF size = control->picture.size();
+                const QPointF at = control->centre
+                                       ? rect.center() - QPointF(size.width() / 2, size.height() / 2)
+                                       : rect.topLeft();
+                painter.setRenderHint(QPainter::LosslessImageRendering, control->lossless);
+                painter.drawImage(QRectF(at, size), control->picture);
+                break;
+            }
+            case ReportControl::Kind::DateTime:
+            case ReportControl::Kind::PageNumber: {
+                const QString text = control->kind == ReportControl::Kind::DateTime
+                                         ? QLocale().toString(layout.printedAt, QLocale::ShortFormat)
+                                         : QString::number(page + 1);
+                painter.setFont(control->font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(rect.topLeft(), QSizeF(paperWidth, placed.height)),
+                                 Qt::AlignLeft | Qt::AlignTop, text);
+                break;
+            }
+            }
+            painter.restore();
+        }
+    }
+}
+
+bool ReportPage::Print(QPagedPaintDevice& device) const {
+    const auto layout = layOut();
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const int dpi = device.logicalDpiX();
+    const QPoint origin = device.pageLayout().paintRectPixels(dpi).topLeft();
+    for (int page = 0; page < static_cast<int>(layout->pages.size()); ++page) {
+        if (page > 0)
+            device.newPage();
+        painter.resetTransform();
+        painter.translate(-origin);
+        painter.scale(dpi / kDotsPerInch, dpi / kDotsPerInch);
+        paintPage(painter, *layout, page);
+    }
+    return painter.end();
+}
+
+bool ReportPage::ExportPdf(const QString& fileName) const {
+    QPdfWriter writer(fileName);
+    writer.setPageLayout(A4Portrait());
+    writer.setCreator(QStringLiteral("QEXENERGY 1.2"));
+    return Print(writer);
+}
+
+bool ReportPage::ExportPicture(const QString& fileName) const {
+    const auto layout = layOut();
+    const QFileInfo file(fileName);
+    const QSizeF paper(Pixels(kPaperWidth), Pixels(kPaperHeight));
+    for (int page = 0; page < static_cast<int>(layout->pages.size()); ++page) {
+        QSvgGenerator picture;
+        picture.setFileName(page == 0 ? fileName
+                                      : file.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                                .arg(file.completeBaseName())
+                                                                .arg(page + 1)
+                                                                .arg(file.suffix())));
+        picture.setResolution(static_cast<int>(kDotsPerInch));
+        picture.setSize(paper.toSize());
+        picture.setViewBox(QRectF(QPointF(0, 0), paper));
+        QPainter painter;
+        if (!painter.begin(&picture))
+            return false;
+        paintPage(painter, *layout, page);
+        if (!painter.end())
+            return false;
+    }
+    return true;
+}
+
+ReportControl RichTextControl(double left, double top, double width, double height) {
+    ReportControl control;
+    control.kind = ReportControl::Kind::RichText;
+    control.geometry = QRectF(left, top, width, height);
+    return control;
+}
+
+ReportControl LineControl(double left, double top, double width) {
+    ReportControl control;
+    control.kind = ReportControl::Kind::Line;
+    control.geometry = QRectF(left, top, width, 0.0);
+    return control;
+}
+
+ReportControl PictureControl(double left, double top, double width, double height, bool centre) {
+    ReportControl control;
+    control.kind = ReportControl::Kind::Picture;
+    control.geometry = QRectF(left, top, width, height);
+    control.centre = centre;
+    return control;
+}
+
+namespace {
+
+ReportControl SystemText(ReportControl::Kind kind, double left, double top, int pointSize) {
+    ReportControl control;
+    control.kind = kind;
+    control.geometry = QRectF(left, top, 0.0, 0.0);
+    control.font = QFont(QStringLiteral("Arial"));
+    // Drawn in pixels of 96 per inch whatever the device, so the size is set in those pixels.
+    control.font.setPixelSize(qRound(pointSize * ReportPage::kDotsPerInch / 72.0));
+    return control;
+}
+
+} // namespace
+
+ReportControl DateTimeControl(double left, double top, int pointSize) {
+    return SystemText(ReportControl::Kind::DateTime, left, top, pointSize);
+}
+
+ReportControl PageNumberControl(double left, double top, int pointSize) {
+    return SystemText(ReportControl::Kind::PageNumber, left, top, pointSize);
+}

@@ -1,0 +1,79 @@
+#include "platform/ReportPreview.h"
+
+#include "platform/ReportPage.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace {
+
+ReportPreviewRunner& Runner() {
+    static ReportPreviewRunner runner;
+    return runner;
+}
+
+// Asks for a file name and writes the export there; a name without an extension gets one.
+void Export(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
+            const std::function<bool(const QString&)>& write) {
+    QString name = QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += "." + suffix;
+    if (!write(name))
+        QMessageBox::warning(parent, title, QObject::tr("The file %1 could not be written.").arg(name));
+}
+
+} // namespace
+
+ReportPreviewRunner SetReportPreviewRunner(ReportPreviewRunner runner) {
+    std::swap(Runner(), runner);
+    return runner;
+}
+
+std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWidget* parent) {
+    auto dialog = std::make_unique<QPrintPreviewDialog>(parent);
+    QPrinter* printer = dialog->printer();
+    printer->setFullPage(true);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                       QPageLayout::Millimeter));
+    printer->setCopyCount(1);
+    printer->setDuplex(QPrinter::DuplexNone);
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
+                     [&report](QPrinter* device) { report.Print(*device); });
+
+    QWidget* window = dialog.get();
+    QToolBar* tools = dialog->findChild<QToolBar*>();
+    tools->addSeparator();
+    QAction* pdf = tools->addAction(QObject::tr("Export PDF"));
+    pdf->setObjectName("exportPdf");
+    QObject::connect(pdf, &QAction::triggered, window, [window, &report] {
+        Export(window, QObject::tr("Export PDF"), QStringLiteral("Adobe PDF Files (*.pdf)"), "pdf",
+               [&report](const QString& name) { return report.ExportPdf(name); });
+    });
+    if (report.pictureExport) {
+        QAction* picture = tools->addAction(QObject::tr("Export picture"));
+        picture->setObjectName("exportPicture");
+        QObject::connect(picture, &QAction::triggered, window, [window, &report] {
+            Export(window, QObject::tr("Export picture"), QStringLiteral("SVG pictures (*.svg)"), "svg",
+                   [&report](const QString& name) { return report.ExportPicture(name); });
+        });
+    }
+    return dialog;
+}
+
+void ShowReportPreview(ReportPage& report) {
+    if (Runner()) {
+        Runner()(report);
+        return;
+    }
+    const auto dialog = CreateReportPreview(report);
+    dialog->setWindowState(Qt::WindowMaximized);
+    dialog->exec();
+}
