@@ -6,13 +6,9 @@
 #include "platform/StringGridView.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -59,11 +55,8 @@ QToolButton* SpeedButton(const QString& caption, QWidget* parent, QButtonGroup* 
 } // namespace
 
 TEnerKulForm::TEnerKulForm(QWidget* owner, KaikkiData* data)
-    : QWidget(owner), Data(data), calculation(std::make_unique<TEnergiaLaskenta>()),
-      StringGrid1(TaulukonSarakkeet, TaulukonRivit, 100, 16) {
+    : ResultFrame(owner, data, 49, 0), StringGrid1(TaulukonSarakkeet, TaulukonRivit, 100, 16) {
     createControls();
-    if (Data)
-        calculation->AsetaData(Data);
 }
 
 TEnerKulForm::~TEnerKulForm() = default;
@@ -72,18 +65,7 @@ void TEnerKulForm::createControls() {
     setWindowTitle("Energialaskelmat");
     resize(711, 564);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFixedHeight(49);
-    Label1 = new QLabel(Panel1);
-    Label2 = new QLabel(Panel1);
-    CBmitatark = new QComboBox(Panel1);
     CBmitatark->setMaxVisibleItems(16);
-    CBmitkatilat = new QComboBox(Panel1);
-    Label1->move(8, 4);
-    Label2->move(252, 4);
-    CBmitatark->setGeometry(4, 20, 240, 24);
-    CBmitkatilat->setGeometry(248, 20, 240, 24);
-    Panel1->installEventFilter(this);
 
     Panel3 = new QFrame(this);
     Panel3->setFixedWidth(46);
@@ -139,9 +121,7 @@ void TEnerKulForm::createControls() {
     reportPage->addWidget(REtulos1);
     reportPage->addWidget(REtulos2);
 
-    jotain1 = new QMenu(this);
-    Tulostalaskelmat1 = jotain1->addAction(QString());
-    N1 = jotain1->addSeparator();
+    jotain1 = menu;
     Leikkaatekstitulosleikepydlle1 = jotain1->addAction(QString());
     Leikkaakuvaleikepydlle1 = jotain1->addAction(QString());
 
@@ -155,44 +135,25 @@ void TEnerKulForm::createControls() {
     form->addWidget(Panel1);
     form->addLayout(lower);
 
-    // activated, not currentIndexChanged: refilling a list must not count as the user's choice.
     connect(CBmitatark, &QComboBox::activated, this, &TEnerKulForm::CBmitatarkChange);
-    connect(CBmitkatilat, &QComboBox::activated, this, &TEnerKulForm::CBmitkatilatChange);
     connect(SBTNkwh, &QToolButton::clicked, this, &TEnerKulForm::SBTNkwhClick);
     connect(SBTNpros, &QToolButton::clicked, this, &TEnerKulForm::SBTNprosClick);
     connect(SBTNmk, &QToolButton::clicked, this, &TEnerKulForm::SBTNmkClick);
     connect(SBTNjoule, &QToolButton::clicked, this, &TEnerKulForm::SBTNjouleClick);
     connect(SBPiiras, &QToolButton::clicked, this, &TEnerKulForm::SBPiirasClick);
     connect(SBpilarit, &QToolButton::clicked, this, &TEnerKulForm::SBpilaritClick);
-    connect(Tulostalaskelmat1, &QAction::triggered, this, &TEnerKulForm::Tulostalaskelmat1Click);
     connect(Leikkaatekstitulosleikepydlle1, &QAction::triggered, this,
             &TEnerKulForm::Leikkaatekstitulosleikepydlle1Click);
     connect(Leikkaakuvaleikepydlle1, &QAction::triggered, this, &TEnerKulForm::Leikkaakuvaleikepydlle1Click);
-}
-
-const std::string& TEnerKulForm::interfaceText(int ryhma, int rivi) const {
-    static const std::string puuttuu = "NO TEXT";
-    return Data && Data->texts ? Data->texts->HaeTeksti(ryhma, rivi) : puuttuu;
-}
-
-const std::string& TEnerKulForm::resultText(int ryhma, int rivi) const {
-    static const std::string puuttuu = "NO TEXT";
-    return Data && Data->texts ? Data->texts->HaeTulosTeksti(ryhma, rivi) : puuttuu;
 }
 
 void TEnerKulForm::AsetaTekstit() {
     const auto text = [this](int ryhma, int rivi) {
         return QString::fromStdString(interfaceText(ryhma, rivi));
     };
-    setWindowTitle(text(211, 1));
-    jotain1->setTitle(text(123, 1));
-    Tulostalaskelmat1->setText(text(123, 2));
+    setFrameTexts(211, 123);
     Leikkaatekstitulosleikepydlle1->setText(text(123, 3));
     Leikkaakuvaleikepydlle1->setText(text(123, 4));
-    Label1->setText(text(211, 2));
-    Label1->adjustSize();
-    Label2->setText(text(211, 3));
-    Label2->adjustSize();
     PageControl1->setTabText(0, text(211, 4));
     PageControl1->setTabText(1, text(211, 5));
     SBTNkwh->setToolTip(text(212, 1));
@@ -203,15 +164,6 @@ void TEnerKulForm::AsetaTekstit() {
     SBpilarit->setToolTip(text(212, 6));
 }
 
-void TEnerKulForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Only the first show: a minimised window shown again keeps its subject and its text.
-    if (!shown) {
-        shown = true;
-        FormShow();
-    }
-}
-
 void TEnerKulForm::FormShow() {
     AsetaTekstit();
     clearResultText();
@@ -220,37 +172,13 @@ void TEnerKulForm::FormShow() {
     StringGrid1.SetColWidth(1, 0);
     StringGrid1.SetColWidth(2, 150);
     StringGrid1.SetRowHeight(1, 0);
-    CBmitatark->clear();
-    for (int rivi = 1; rivi <= 13; ++rivi)
-        CBmitatark->addItem(QString::fromStdString(interfaceText(213, rivi)));
-    CBmitatark->setCurrentIndex(0);
+    fillSubjectList(213, 1, 13);
     TaytaTilat();
     Paivita(nullptr);
     gridView->Refresh();
     PageControl1->setTabVisible(2, false);
     PageControl1->setTabVisible(3, false);
     PageControl1->setCurrentIndex(0);
-}
-
-void TEnerKulForm::closeEvent(QCloseEvent* event) {
-    FormClose(event);
-}
-
-void TEnerKulForm::FormClose(QCloseEvent* event) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (VapautaSuljettaessa != 1) {
-        event->ignore();
-        if (frame)
-            frame->showMinimized();
-        else
-            showMinimized();
-        return;
-    }
-    calculation.reset();
-    event->accept();
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (frame)
-        frame->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void TEnerKulForm::Paivita(KaikkiData* data) {
@@ -266,20 +194,9 @@ void TEnerKulForm::Paivita(KaikkiData* data) {
         CutChars(Yksikkonimet[2], 19);
         if (Yksikko == 2)
             valueFormat = "#,##0.# " + Yksikkonimet[2];
-        if (Data->components)
-            components = Data->components.get();
-        if (Data->periods)
-            periods = Data->periods.get();
-        if (Data->ventilation)
-            ventilation = Data->ventilation.get();
-        if (Data->spaces)
-            spaces = Data->spaces.get();
-        if (Data->radiation)
-            radiation = Data->radiation.get();
-        if (Data->devices)
-            devices = Data->devices.get();
+        takeTables(*Data);
     }
-    if (!components || !periods || !ventilation || !spaces || !radiation || !devices)
+    if (!haveAllTables())
         return;
 
     StringGrid1.SetRowCount(TaulukonRivit);
@@ -304,58 +221,11 @@ void TEnerKulForm::Paivita(KaikkiData* data) {
 }
 
 void TEnerKulForm::TaytaTilat() {
-    const int idx = CBmitkatilat->currentIndex();
-    CBmitkatilat->clear();
-    if (!spaces)
-        return;
-    const int lammitetyt = spaces->TyypinMaara(1);
-    for (int i = 0; i < lammitetyt; ++i) {
-        std::string nimi;
-        spaces->HaeKentta(i, 0, &nimi, nullptr, nullptr);
-        CBmitkatilat->addItem(QString::fromStdString(nimi));
-    }
-    if (idx >= 0 && idx < lammitetyt) {
-        CBmitkatilat->setCurrentIndex(idx);
-        ValittuTilaNro = idx + 1;
-    } else if (lammitetyt > 0) {
-        CBmitkatilat->setCurrentIndex(0);
-        ValittuTilaNro = 1;
-    }
+    fillSpaceList(spaces, false);
 }
 
 void TEnerKulForm::CBmitatarkChange() {
-    const int paikka = CBmitatark->currentIndex();
-    if (paikka < 0 || paikka >= static_cast<int>(kSubjectOfPosition.size()))
-        return;
-    if (kSubjectOfPosition[paikka] != Tarkastelukohde) {
-        Tarkastelukohde = kSubjectOfPosition[paikka];
-        Paivita(nullptr);
-    }
-}
-
-void TEnerKulForm::CBmitkatilatChange() {
-    const int paikka = CBmitkatilat->currentIndex();
-    if (paikka != ValittuTilaNro - 1) {
-        ValittuTilaNro = paikka + 1;
-        Paivita(nullptr);
-    }
-}
-
-bool TEnerKulForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel1 && event->type() == QEvent::Resize)
-        Panel1Resize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TEnerKulForm::Panel1Resize() {
-    const int w = Panel1->width();
-    if (w <= 40)
-        return;
-    const int h = static_cast<int>((w - 12) * 0.5);
-    CBmitatark->setGeometry(4, CBmitatark->y(), h, CBmitatark->height());
-    CBmitkatilat->setGeometry(h + 8, CBmitkatilat->y(), h, CBmitkatilat->height());
-    Label1->move(8, Label1->y());
-    Label2->move(h + 12, Label2->y());
+    chooseSubject(kSubjectOfPosition, Tarkastelukohde);
 }
 
 void TEnerKulForm::setUnit(int yksikko, const std::string& format, PointText selite, PointText merkit) {

@@ -1,38 +1,25 @@
 #pragma once
 
+#include "calc/ProjectTables.h"
+#include "calc/ResultFrame.h"
 #include "platform/StringGrid.h"
-
-#include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
-class IvVektori;
-class KaikkiData;
-class RakOsaVektori;
-class SateilyVektori;
-class SlaiteVektori;
-class TEnergiaLaskenta;
-class TarkHetVektori;
-class TilaVektori;
+class QEXvektori;
 class StringGridView;
 
-class QAction;
 class QBarCategoryAxis;
 class QBarSet;
 class QChart;
 class QChartView;
-class QComboBox;
-class QFrame;
 class QHorizontalStackedBarSeries;
-class QLabel;
-class QMenu;
 class QPainter;
 class QPieSeries;
 class QTabWidget;
-class QTextEdit;
 class QToolButton;
 class QValueAxis;
 
@@ -40,7 +27,7 @@ class QValueAxis;
 // shares, in money or in MJ. Everything shown is computed in the worksheet StringGrid1, which the
 // user never sees. Meant to live inside a QMdiSubWindow; a close request only minimises it until
 // VapautaSuljettaessa is set.
-class TEnerKulForm : public QWidget {
+class TEnerKulForm : public ResultFrame, public ProjectTables {
     Q_OBJECT
 
 public:
@@ -49,9 +36,9 @@ public:
 
     // Recomputes and redraws everything; a project given is taken with its settings and tables,
     // null works on what the window holds.
-    void Paivita(KaikkiData* data);
+    void Paivita(KaikkiData* data) override;
     void TaytaTilat();
-    void AsetaTekstit();
+    void AsetaTekstit() override;
 
     // The worksheet.
     void AlustaTaulukko();
@@ -73,12 +60,9 @@ public:
     double LaskeYhteensa();
     void TaulukkoTekstiksi();
 
-    // Event handlers.
-    void FormShow();
-    void FormClose(QCloseEvent* event);
+    // Event handlers; FormClose, CBmitkatilatChange and Panel1Resize are the frame's.
+    void FormShow() override;
     void CBmitatarkChange();
-    void CBmitkatilatChange();
-    void Panel1Resize();
     void SBTNkwhClick();
     void SBTNprosClick();
     void SBTNmkClick();
@@ -86,24 +70,14 @@ public:
     void SBPiirasClick();
     void SBpilaritClick();
     // The menu commands: print preview, the result text and the chart to the clipboard.
-    void Tulostalaskelmat1Click();
+    void Tulostalaskelmat1Click() override;
     void Leikkaatekstitulosleikepydlle1Click();
     void Leikkaakuvaleikepydlle1Click();
 
-    int VapautaSuljettaessa = 0;
-    KaikkiData* Data = nullptr;
-    RakOsaVektori* components = nullptr;
-    TarkHetVektori* periods = nullptr;
-    IvVektori* ventilation = nullptr;
-    TilaVektori* spaces = nullptr;
-    SateilyVektori* radiation = nullptr;
-    SlaiteVektori* devices = nullptr;
-    std::unique_ptr<TEnergiaLaskenta> calculation;
     std::array<double, 4> Yksikkokertoimet = {1.0, 1.0, 0.07, 3.6};
     int Yksikko = 0;
     int Varillinen = 1;
     int Tarkastelukohde = 0;
-    int ValittuTilaNro = 0;
     int Kuvatyyppi = 2;
     int TaulukonRivit = 22;
     int TaulukonSarakkeet = 9;
@@ -121,11 +95,6 @@ public:
     PointText legendText = PointText::Value;
     PointText series2Marks = PointText::Value;
 
-    QFrame* Panel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QComboBox* CBmitatark;
-    QComboBox* CBmitkatilat;
     QFrame* Panel3;
     QToolButton* SBTNkwh;
     QToolButton* SBTNpros;
@@ -153,21 +122,12 @@ public:
     QTextEdit* REtulos2;
     // The window's menu, for the main window to show beside its own while this window is active.
     QMenu* jotain1;
-    QAction* Tulostalaskelmat1;
-    QAction* N1;
     QAction* Leikkaatekstitulosleikepydlle1;
     QAction* Leikkaakuvaleikepydlle1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void setUnit(int yksikko, const std::string& format, PointText selite, PointText merkit);
-    const std::string& interfaceText(int ryhma, int rivi) const;
-    const std::string& resultText(int ryhma, int rivi) const;
 
     // Worksheet rows.
     void writeHeading(const char* laji, const std::string& nimi);
@@ -179,9 +139,20 @@ private:
     // Chart kind 2: for each period p from 1 the sum of its pass; a row (and a bar point when bars
     // are given) for every period of positive duration. Returns the sum over all periods.
     double writePeriodRows(const std::function<double(int)>& jaksonSumma, int taulukkoon, QBarSet* pylvaat);
+    // A row of kind 2 named `rivilla`, and a pie point named `kuvassa` when the value is positive.
+    void writeItem(const std::string& rivilla, const std::string& kuvassa, double arvo, int taulukkoon,
+                   int kuvaan);
+    // Chart kind 1: a row, and a pie point when positive, for each of the `maara` records of the table
+    // from `alku` on that `mukana` takes, valued `arvo`; `paate` ends the pie label. Returns the sum.
+    double writeRecordRows(const QEXvektori& taulu, int alku, int maara,
+                           const std::function<bool(int)>& mukana, const std::function<double(int)>& arvo,
+                           int taulukkoon, int kuvaan, const std::string& paate = "");
 
     // Worksheet programmes.
     double runProgramme(double hyotysuhde);
+    using Laskin = double (TEnerKulForm::*)(int, int, int);
+    // Two term calculators of the selected space into the worksheet and the chart; returns their sum.
+    double twoTerms(Laskin ensimmainen, Laskin toinen);
     void startAtRow3(int sarake);
     double heatBalance(bool ostettava, double hyotysuhde);
 
@@ -199,6 +170,5 @@ private:
     void appendLine(const std::string& teksti, bool sininen);
     void writeResults(double yhteensa);
 
-    bool shown = false;
     bool resultTextEmpty = true;
 };

@@ -54,6 +54,30 @@ double TEnerKulForm::writePeriodRows(const std::function<double(int)>& jaksonSum
     return yhteensa;
 }
 
+void TEnerKulForm::writeItem(const std::string& rivilla, const std::string& kuvassa, double arvo,
+                             int taulukkoon, int kuvaan) {
+    if (taulukkoon)
+        writeRow("2", rivilla, ArvoSarake, arvo);
+    if (kuvaan && arvo > 0.0)
+        addPiePoint(arvo, kuvassa);
+}
+
+double TEnerKulForm::writeRecordRows(const QEXvektori& taulu, int alku, int maara,
+                                     const std::function<bool(int)>& mukana,
+                                     const std::function<double(int)>& arvo, int taulukkoon, int kuvaan,
+                                     const std::string& paate) {
+    double summa = 0.0;
+    for (int k = alku; k < alku + maara; ++k) {
+        if (!mukana(k))
+            continue;
+        const double a = arvo(k);
+        summa += a;
+        const std::string nimi = RecordName(taulu, k);
+        writeItem(nimi, nimi + paate, a, taulukkoon, kuvaan);
+    }
+    return summa;
+}
+
 double TEnerKulForm::LaskeRakenneosat(int tila, int taulukkoon, int kuvaan) {
     const int s = tila < 0 ? ValittuTilaNro : tila;
     const double kerroin = Yksikkokertoimet[Yksikko];
@@ -82,27 +106,15 @@ double TEnerKulForm::LaskeRakenneosat(int tila, int taulukkoon, int kuvaan) {
             yhteensa += summa;
             if (components->RyhmanMaara(g) <= 0)
                 continue;
-            if (taulukkoon)
-                writeRow("2", ryhmanNimi(g) + ":", ArvoSarake, summa);
-            if (kuvaan && summa > 0.0)
-                addPiePoint(summa, ryhmanNimi(g));
+            writeItem(ryhmanNimi(g) + ":", ryhmanNimi(g), summa, taulukkoon, kuvaan);
         }
     } else if (Kuvatyyppi == 1) {
         const int g = ensimmainen;
         if (taulukkoon)
             writeHeading("1", ryhmanNimi(g) + ":");
-        const int alku = components->HaeEnsimmainen(g);
-        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k) {
-            if (!mukana(k))
-                continue;
-            const double arvo = calculation->LaskeRakOsaHavio(k, 0) * kerroin;
-            yhteensa += arvo;
-            const std::string nimi = RecordName(*components, k);
-            if (taulukkoon)
-                writeRow("2", nimi, ArvoSarake, arvo);
-            if (kuvaan && arvo > 0.0)
-                addPiePoint(arvo, nimi + ":");
-        }
+        yhteensa = writeRecordRows(
+            *components, components->HaeEnsimmainen(g), components->RyhmanMaara(g), mukana,
+            [&](int k) { return calculation->LaskeRakOsaHavio(k, 0) * kerroin; }, taulukkoon, kuvaan, ":");
         if (taulukkoon)
             writeRow("3", resultText(123, 7), ValisummaSarake, yhteensa);
         return yhteensa;
@@ -148,26 +160,14 @@ double TEnerKulForm::LaskeIlmanvaihto(int tila, int taulukkoon, int kuvaan) {
                 yhteensa += summa;
                 if (maara <= 0)
                     continue;
-                if (taulukkoon)
-                    writeRow("2", tyyppi, ArvoSarake, summa);
-                if (kuvaan && summa > 0.0)
-                    addPiePoint(summa, tyyppi);
+                writeItem(tyyppi, tyyppi, summa, taulukkoon, kuvaan);
                 continue;
             }
             if (maara > 0 && taulukkoon)
                 writeHeading("1", tyyppi);
-            const int alku = ventilation->HaeEnsimmainen(t);
-            for (int k = alku; k < alku + maara; ++k) {
-                if (!mukana(k))
-                    continue;
-                const double arvo = calculation->LaskeIvHavio(k, 0) * kerroin;
-                yhteensa += arvo;
-                const std::string nimi = RecordName(*ventilation, k);
-                if (taulukkoon)
-                    writeRow("2", nimi, ArvoSarake, arvo);
-                if (kuvaan && arvo > 0.0)
-                    addPiePoint(arvo, nimi);
-            }
+            yhteensa += writeRecordRows(
+                *ventilation, ventilation->HaeEnsimmainen(t), maara, mukana,
+                [&](int k) { return calculation->LaskeIvHavio(k, 0) * kerroin; }, taulukkoon, kuvaan);
         }
     } else {
         QBarSet* pylvaat = nullptr;
@@ -201,17 +201,9 @@ double TEnerKulForm::LaskeKayttovesi(int tila, int taulukkoon, int kuvaan) {
     if (passit && Kuvatyyppi == 1) {
         if (taulukkoon)
             writeHeading("1", resultText(125, 1));
-        for (int k = alku; k < alku + maara; ++k) {
-            if (!inSpace(ventilation->HaeKokonais(k, 1), s))
-                continue;
-            const double arvo = calculation->LaskeKayttovesi(k, 0) * kerroin;
-            yhteensa += arvo;
-            const std::string nimi = RecordName(*ventilation, k);
-            if (taulukkoon)
-                writeRow("2", nimi, ArvoSarake, arvo);
-            if (kuvaan && arvo > 0.0)
-                addPiePoint(arvo, nimi);
-        }
+        yhteensa = writeRecordRows(
+            *ventilation, alku, maara, [&](int k) { return inSpace(ventilation->HaeKokonais(k, 1), s); },
+            [&](int k) { return calculation->LaskeKayttovesi(k, 0) * kerroin; }, taulukkoon, kuvaan);
         if (taulukkoon)
             writeRow("3", resultText(125, 2), ValisummaSarake, yhteensa);
     } else if (passit) {
@@ -244,20 +236,13 @@ double TEnerKulForm::LaskeSahko(int tila, int taulukkoon, int kuvaan) {
             const int maara = joukko == 1 ? puhaltimia : devices->lukumaara();
             if (taulukkoon)
                 writeHeading("1", resultText(126, joukko));
-            double joukonSumma = 0.0;
-            for (int k = alku; k < alku + maara; ++k) {
-                const int tilaviite =
-                    joukko == 1 ? ventilation->HaeKokonais(k, 1) : devices->HaeKokonais(k, 0);
-                if (!inSpace(tilaviite, s))
-                    continue;
-                const double arvo = joukko == 1 ? puhallin(k, 0) : laite(k, 0);
-                joukonSumma += arvo;
-                const std::string nimi = RecordName(taulu, k);
-                if (taulukkoon)
-                    writeRow("2", nimi, ArvoSarake, arvo);
-                if (kuvaan && arvo > 0.0)
-                    addPiePoint(arvo, nimi);
-            }
+            const double joukonSumma = writeRecordRows(
+                taulu, alku, maara,
+                [&](int k) {
+                    return inSpace(joukko == 1 ? ventilation->HaeKokonais(k, 1) : devices->HaeKokonais(k, 0),
+                                   s);
+                },
+                [&](int k) { return joukko == 1 ? puhallin(k, 0) : laite(k, 0); }, taulukkoon, kuvaan);
             if (taulukkoon)
                 writeRow("3", resultText(126, 3), ValisummaSarake, joukonSumma);
             yhteensa += joukonSumma;
@@ -294,12 +279,8 @@ double TEnerKulForm::LaskeSisaKuormat(int tila, int taulukkoon, int kuvaan) {
     double yhteensa = 0.0;
     if (Kuvatyyppi == 1) {
         yhteensa = summa(0);
-        if (yhteensa > 0.0) {
-            if (taulukkoon)
-                writeRow("2", resultText(127, 1), ArvoSarake, yhteensa);
-            if (kuvaan)
-                addPiePoint(yhteensa, resultText(127, 1));
-        }
+        if (yhteensa > 0.0)
+            writeItem(resultText(127, 1), resultText(127, 1), yhteensa, taulukkoon, kuvaan);
     } else {
         yhteensa = writePeriodRows(summa, taulukkoon, kuvaan && Tarkastelukohde == 1 ? Series3 : nullptr);
     }
@@ -331,10 +312,7 @@ double TEnerKulForm::LaskeSateilyKuormat(int tila, int taulukkoon, int kuvaan) {
             if (arvo <= 0.0)
                 continue;
             const std::string nimi = RecordName(*components, k);
-            if (taulukkoon)
-                writeRow("2", nimi, ArvoSarake, arvo);
-            if (kuvaan)
-                addPiePoint(arvo, nimi + ":");
+            writeItem(nimi, nimi + ":", arvo, taulukkoon, kuvaan);
         }
     } else {
         yhteensa = writePeriodRows(

@@ -117,28 +117,25 @@ double TEnerKulForm::heatBalance(bool ostettava, double hyotysuhde) {
     return LaskeYhteensa();
 }
 
+double TEnerKulForm::twoTerms(Laskin ensimmainen, Laskin toinen) {
+    // By periods the second term goes into column 4 beside the first, and column 5 gets their sum.
+    double yhteensa = (this->*ensimmainen)(-1, 1, 1);
+    if (Kuvatyyppi == 2)
+        startAtRow3(4);
+    yhteensa += (this->*toinen)(-1, 1, 1);
+    if (Kuvatyyppi == 2)
+        LaskeSarake(3, 4, 1.0, 1, 0, 5);
+    return yhteensa;
+}
+
 double TEnerKulForm::runProgramme(double hyotysuhde) {
     switch (Tarkastelukohde) {
-    case 0: {
-        double yhteensa = LaskeRakenneosat(-1, 1, 1);
-        if (Kuvatyyppi == 2)
-            startAtRow3(4);
-        yhteensa += LaskeIlmanvaihto(-1, 1, 1);
-        if (Kuvatyyppi == 2)
-            LaskeSarake(3, 4, 1.0, 1, 0, 5);
-        return yhteensa;
-    }
-    case 1: {
+    case 0:
+        return twoTerms(&TEnerKulForm::LaskeRakenneosat, &TEnerKulForm::LaskeIlmanvaihto);
+    case 1:
         ArvoSarake = 3;
         ValisummaSarake = SummaSarake = Kuvatyyppi == 2 ? 3 : 4;
-        double yhteensa = LaskeSateilyKuormat(-1, 1, 1);
-        if (Kuvatyyppi == 2)
-            startAtRow3(4);
-        yhteensa += LaskeSisaKuormat(-1, 1, 1);
-        if (Kuvatyyppi == 2)
-            LaskeSarake(3, 4, 1.0, 1, 0, 5);
-        return yhteensa;
-    }
+        return twoTerms(&TEnerKulForm::LaskeSateilyKuormat, &TEnerKulForm::LaskeSisaKuormat);
     case 2:
         return heatBalance(false, hyotysuhde);
     case 11:

@@ -44,9 +44,7 @@ void TEnerKulForm::appendLine(const std::string& teksti, bool sininen) {
 }
 
 void TEnerKulForm::TaulukkoTekstiksi() {
-    appendLine(CBmitkatilat->currentText().toStdString() + ", " + CBmitatark->currentText().toStdString() +
-                   ":",
-               false);
+    appendLine(titleLine(), false);
     appendLine(" ", false);
     for (int r = 2; r < TaulukonRivit; ++r) {
         std::string arvot;

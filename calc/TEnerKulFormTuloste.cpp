@@ -29,15 +29,6 @@ void SetTabStops(QTextEdit* edit, std::initializer_list<int> stops) {
     all.mergeBlockFormat(format);
 }
 
-// Selects the whole text, copies it to the clipboard and leaves no selection.
-void CopyAll(QTextEdit* edit) {
-    edit->selectAll();
-    edit->copy();
-    QTextCursor caret = edit->textCursor();
-    caret.setPosition(0);
-    edit->setTextCursor(caret);
-}
-
 } // namespace
 
 void TEnerKulForm::Tulostalaskelmat1Click() {
@@ -54,7 +45,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     Paivita(nullptr);
     // The result text goes through the clipboard so that its colours come along; the clipboard
     // keeps it afterwards.
-    CopyAll(RichEdit1);
+    copyText(RichEdit1);
     REtulos2->clear();
     REtulos2->paste();
     SetTabStops(REtulos2, {120, 220, 320, 420, 520, 620, 720});
@@ -66,7 +57,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
 }
 
 void TEnerKulForm::Leikkaatekstitulosleikepydlle1Click() {
-    CopyAll(RichEdit1);
+    copyText(RichEdit1);
 }
 
 void TEnerKulForm::Leikkaakuvaleikepydlle1Click() {

@@ -5,9 +5,6 @@
 #include "data/NumberFormat.h"
 #include "data/TextUtil.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QMenu>
 #include <QTextEdit>
 
 namespace {
@@ -22,35 +19,20 @@ TIVtulosForm::TIVtulosForm(QWidget* owner, KaikkiData* data)
     : TulosIkkuna(owner, data, {1, 2}, {100, 175, 225, 300, 375}), REtulos(resultView),
       IlmanvaihdonMnu(menu) {
     setWindowTitle("Ilmanvaihto");
-    Label1->setText("Tarkasteltava kokonaisuus:");
-    Label2->setText("Tarkasteltava tila:");
 }
 
 void TIVtulosForm::AsetaTekstit() {
-    const auto text = [this](int ryhma, int rivi) {
-        return QString::fromStdString(interfaceText(ryhma, rivi));
-    };
-    setWindowTitle(text(361, 1));
-    Label1->setText(text(361, 2));
-    Label1->adjustSize();
-    Label2->setText(text(361, 3));
-    Label2->adjustSize();
-    IlmanvaihdonMnu->setTitle(text(124, 1));
-    Tulostalaskelmat1->setText(text(124, 2));
-    Kopioitekstileikepydlle1->setText(text(124, 3));
+    setWindowTexts(361, 124);
 }
 
 void TIVtulosForm::FormShow() {
     AsetaTekstit();
-    CBmitatark->clear();
-    for (int rivi = 1; rivi <= 2; ++rivi)
-        CBmitatark->addItem(QString::fromStdString(interfaceText(362, rivi)));
-    CBmitatark->setCurrentIndex(0);
+    fillSubjectList(362, 1, 2);
     Paivita(nullptr);
 }
 
 void TIVtulosForm::TaytaTilat() {
-    fillSpaceList(Data ? Data->spaces.get() : nullptr);
+    fillSpaceList(Data ? Data->spaces.get() : nullptr, true);
 }
 
 double TIVtulosForm::airFlow(int k, int s) const {

@@ -1,37 +1,13 @@
 #include "calc/TQRprojektitiedot.h"
 
-#include "calc/ReportLogo.h"
-
 QPointer<TQRprojektitiedot> QRprojektitiedot;
 
-TQRprojektitiedot::TQRprojektitiedot(QObject* owner)
-    : ReportPage(owner), QREotsikko(RichTextControl(2.1, 2.1, 175.9, 17.2)),
-      QRShape1(LineControl(0.0, 0.0, 179.1)), QRRichText1(RichTextControl(2.1, 2.1, 174.9, 6.6)),
-      QRImage1(PictureControl(2.1, 2.1, 175.9, 105.8, false)), QRShape2(LineControl(0.0, 1.1, 179.1)),
-      QRSysData1(DateTimeControl(2.1, 3.2, 10)), QRSysData2(PageNumberControl(166.2, 3.2, 10)),
-      QRImage2(PictureControl(59.3, 1.1, 68.0, 9.3, true)) {
-    PageHeaderBand1 = {20.1, true, {&QREotsikko}};
-    ChildBand1 = {1.9, true, {&QRShape1}};
-    DetailBand1 = {10.6, true, {&QRRichText1}};
-    ChildBand3 = {16.9, true, {&QRImage1}};
-    PageFooterBand1 = {4.2, true, {&QRShape2}};
-    ChildBand2 = {11.6, true, {&QRSysData1, &QRSysData2, &QRImage2}};
+TQRprojektitiedot::TQRprojektitiedot(QObject* owner) : TextPictureReport(owner, 59.3, 68.0) {
     // The project picture is mostly a photograph: a PDF keeps it as JPEG.
     QRImage1.lossless = false;
-    QRImage2.picture = BuiltInLogo();
-    pageHeader = {&PageHeaderBand1, &ChildBand1};
-    detail = {&DetailBand1, &ChildBand3};
-    pageFooter = {&PageFooterBand1, &ChildBand2};
 }
 
 void TQRprojektitiedot::Valmistele(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva,
                                    KaikkiData* data) {
-    QREotsikko.text = tekstit.first;
-    QRRichText1.text = tekstit.second;
-    ChildBand3.enabled = kuva != nullptr;
-    if (kuva) {
-        ChildBand3.SetHeightPixels(kuva->height() + 16);
-        QRImage1.picture = *kuva;
-    }
-    LoadLogo(QRImage2.picture, data);
+    prepare(tekstit, kuva, data);
 }

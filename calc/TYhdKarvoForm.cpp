@@ -5,9 +5,6 @@
 #include "data/NumberFormat.h"
 #include "data/TextUtil.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QMenu>
 #include <QTextEdit>
 
 namespace {
@@ -45,35 +42,20 @@ TYhdKarvoForm::TYhdKarvoForm(QWidget* owner, KaikkiData* data)
     : TulosIkkuna(owner, data, {1, 5, 2, 3, 4}, {130, 220, 280, 340, 400, 460}), YhdKarvoRE(resultView),
       YhdistettyKarvo1(menu) {
     setWindowTitle("Yhdistetty U-arvo");
-    Label1->setText("Tarkasteltava kokonaisuus:");
-    Label2->setText("Tarkasteltava tila:");
 }
 
 void TYhdKarvoForm::AsetaTekstit() {
-    const auto text = [this](int ryhma, int rivi) {
-        return QString::fromStdString(interfaceText(ryhma, rivi));
-    };
-    setWindowTitle(text(161, 1));
-    Label1->setText(text(161, 2));
-    Label1->adjustSize();
-    Label2->setText(text(161, 3));
-    Label2->adjustSize();
-    YhdistettyKarvo1->setTitle(text(122, 1));
-    Tulostalaskelmat1->setText(text(122, 2));
-    Kopioitekstileikepydlle1->setText(text(122, 3));
+    setWindowTexts(161, 122);
 }
 
 void TYhdKarvoForm::FormShow() {
-    CBmitatark->clear();
-    for (int rivi = 2; rivi <= 6; ++rivi)
-        CBmitatark->addItem(QString::fromStdString(interfaceText(162, rivi)));
-    CBmitatark->setCurrentIndex(0);
+    fillSubjectList(162, 2, 6);
     Paivita(Data);
     AsetaTekstit();
 }
 
 void TYhdKarvoForm::TaytaTilat() {
-    fillSpaceList(spaces);
+    fillSpaceList(spaces, true);
 }
 
 bool TYhdKarvoForm::componentBColumn(int s, int lammitetyt) const {
@@ -96,20 +78,9 @@ void TYhdKarvoForm::Paivita(KaikkiData* data) {
     calculation->AsetaData(data);
     if (data) {
         Data = data;
-        if (Data->components)
-            components = Data->components.get();
-        if (Data->periods)
-            periods = Data->periods.get();
-        if (Data->ventilation)
-            ventilation = Data->ventilation.get();
-        if (Data->spaces)
-            spaces = Data->spaces.get();
-        if (Data->radiation)
-            radiation = Data->radiation.get();
-        if (Data->devices)
-            devices = Data->devices.get();
+        takeTables(*Data);
     }
-    if (!components || !periods || !ventilation || !spaces || !radiation || !devices)
+    if (!haveAllTables())
         return;
 
     TaytaTilat();

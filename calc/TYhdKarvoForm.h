@@ -1,16 +1,12 @@
 #pragma once
 
+#include "calc/ProjectTables.h"
 #include "calc/TulosIkkuna.h"
-
-class RakOsaVektori;
-class SateilyVektori;
-class SlaiteVektori;
-class TarkHetVektori;
 
 // The building components of one space, group by group, with one quantity per line: U-value and
 // heat-loss coefficient (alone or with the ventilation of the space), price, mass or heat capacity,
 // with their sums and the totals per floor area and per building volume.
-class TYhdKarvoForm : public TulosIkkuna {
+class TYhdKarvoForm : public TulosIkkuna, public ProjectTables {
     Q_OBJECT
 
 public:
@@ -23,13 +19,6 @@ public:
     double KirjoitaIlmanvaihto(KaikkiData* data);
     void AsetaTekstit() override;
     void FormShow() override;
-
-    RakOsaVektori* components = nullptr;
-    TarkHetVektori* periods = nullptr;
-    IvVektori* ventilation = nullptr;
-    TilaVektori* spaces = nullptr;
-    SateilyVektori* radiation = nullptr;
-    SlaiteVektori* devices = nullptr;
 
     QTextEdit* const YhdKarvoRE;
     // The window's menu, for the main window to show beside its own while this window is active.

@@ -5,19 +5,11 @@
 #include "data/IvVektori.h"
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
-#include "data/TilaVektori.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -48,31 +40,15 @@ QTextEdit* RichText(QWidget* parent) {
 
 TulosIkkuna::TulosIkkuna(QWidget* owner, KaikkiData* data, std::vector<int> kokonaisuudet,
                          std::vector<double> otsikonSarkaimet)
-    : QWidget(owner), calculation(std::make_unique<TEnergiaLaskenta>()),
-      kokonaisuudet(std::move(kokonaisuudet)), otsikonSarkaimet(std::move(otsikonSarkaimet)) {
+    : ResultFrame(owner, data, 45, 1), kokonaisuudet(std::move(kokonaisuudet)),
+      otsikonSarkaimet(std::move(otsikonSarkaimet)) {
     createControls();
-    if (data) {
-        Data = data;
-        calculation->AsetaData(Data);
-    }
 }
-
-TulosIkkuna::~TulosIkkuna() = default;
 
 void TulosIkkuna::createControls() {
     resize(640, 480);
-
-    Panel1 = new QFrame(this);
-    Panel1->setFixedHeight(45);
-    Label1 = new QLabel(Panel1);
-    Label2 = new QLabel(Panel1);
-    CBmitatark = new QComboBox(Panel1);
-    CBmitkatilat = new QComboBox(Panel1);
-    Label1->move(8, 2);
-    Label2->move(252, 2);
-    CBmitatark->setGeometry(4, 18, 240, 24);
-    CBmitkatilat->setGeometry(248, 18, 240, 24);
-    Panel1->installEventFilter(this);
+    Label1->setText("Tarkasteltava kokonaisuus:");
+    Label2->setText("Tarkasteltava tila:");
 
     resultView = RichText(this);
     resultView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,9 +61,6 @@ void TulosIkkuna::createControls() {
     REotsikko->setFont(otsikkofontti);
     REotsikko->setVisible(false);
 
-    menu = new QMenu(this);
-    Tulostalaskelmat1 = menu->addAction(QString());
-    N1 = menu->addSeparator();
     Kopioitekstileikepydlle1 = menu->addAction(QString());
 
     auto* form = new QVBoxLayout(this);
@@ -97,114 +70,17 @@ void TulosIkkuna::createControls() {
     form->addWidget(resultView);
     form->addWidget(REotsikko);
 
-    // activated, not currentIndexChanged: refilling a list must not count as the user's choice.
     connect(CBmitatark, &QComboBox::activated, this, &TulosIkkuna::CBmitatarkChange);
-    connect(CBmitkatilat, &QComboBox::activated, this, &TulosIkkuna::CBmitkatilatChange);
-    connect(Tulostalaskelmat1, &QAction::triggered, this, &TulosIkkuna::Tulostalaskelmat1Click);
     connect(Kopioitekstileikepydlle1, &QAction::triggered, this, &TulosIkkuna::Kopioitekstileikepydlle1Click);
 }
 
-const std::string& TulosIkkuna::interfaceText(int ryhma, int rivi) const {
-    static const std::string puuttuu = "NO TEXT";
-    return Data && Data->texts ? Data->texts->HaeTeksti(ryhma, rivi) : puuttuu;
-}
-
-const std::string& TulosIkkuna::resultText(int ryhma, int rivi) const {
-    static const std::string puuttuu = "NO TEXT";
-    return Data && Data->texts ? Data->texts->HaeTulosTeksti(ryhma, rivi) : puuttuu;
-}
-
-void TulosIkkuna::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Only the first show: a minimised window shown again keeps its choices and its text.
-    if (!shown) {
-        shown = true;
-        FormShow();
-    }
-}
-
-void TulosIkkuna::closeEvent(QCloseEvent* event) {
-    FormClose(event);
-}
-
-void TulosIkkuna::FormClose(QCloseEvent* event) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (VapautaSuljettaessa != 1) {
-        event->ignore();
-        if (frame)
-            frame->showMinimized();
-        else
-            showMinimized();
-        return;
-    }
-    calculation.reset();
-    event->accept();
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (frame)
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void TulosIkkuna::fillSpaceList(const TilaVektori* tilat) {
-    const int p = CBmitkatilat->currentIndex();
-    CBmitkatilat->clear();
-    if (!tilat)
-        return;
-    const int lammitetyt = tilat->TyypinMaara(1);
-    const int lammittamattomat = tilat->TyypinMaara(2);
-    const int ensimmainen = tilat->HaeEnsimmainen(2);
-    std::vector<int> rivit;
-    for (int i = 0; i < lammitetyt; ++i)
-        rivit.push_back(i);
-    for (int i = 0; i < lammittamattomat; ++i)
-        rivit.push_back(ensimmainen + i);
-    for (int rivi : rivit) {
-        std::string nimi;
-        tilat->HaeKentta(rivi, 0, &nimi, nullptr, nullptr);
-        CBmitkatilat->addItem(QString::fromStdString(nimi));
-    }
-    const int n = static_cast<int>(rivit.size());
-    if (p >= 0 && p < n) {
-        CBmitkatilat->setCurrentIndex(p);
-        ValittuTilaNro = p + 1;
-    } else if (n > 0) {
-        CBmitkatilat->setCurrentIndex(0);
-        ValittuTilaNro = 1;
-    }
-}
-
-void TulosIkkuna::CBmitkatilatChange() {
-    const int paikka = CBmitkatilat->currentIndex();
-    if (paikka != ValittuTilaNro - 1) {
-        ValittuTilaNro = paikka + 1;
-        Paivita(nullptr);
-    }
+void TulosIkkuna::setWindowTexts(int ikkuna, int valikko) {
+    setFrameTexts(ikkuna, valikko);
+    Kopioitekstileikepydlle1->setText(QString::fromStdString(interfaceText(valikko, 3)));
 }
 
 void TulosIkkuna::CBmitatarkChange() {
-    const int paikka = CBmitatark->currentIndex();
-    if (paikka < 0 || paikka >= static_cast<int>(kokonaisuudet.size()))
-        return;
-    if (kokonaisuudet[paikka] != Kokonaisuus) {
-        Kokonaisuus = kokonaisuudet[paikka];
-        Paivita(nullptr);
-    }
-}
-
-bool TulosIkkuna::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel1 && event->type() == QEvent::Resize)
-        Panel1Resize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TulosIkkuna::Panel1Resize() {
-    const int leveys = Panel1->width();
-    if (leveys <= 40)
-        return;
-    const int w = (leveys - 12) / 2;
-    CBmitatark->setGeometry(4, CBmitatark->y(), w, CBmitatark->height());
-    CBmitkatilat->setGeometry(w + 8, CBmitkatilat->y(), w, CBmitkatilat->height());
-    Label1->move(8, Label1->y());
-    Label2->move(w + 12, Label2->y());
+    chooseSubject(kokonaisuudet, Kokonaisuus);
 }
 
 void TulosIkkuna::clearText() {
@@ -227,8 +103,7 @@ void TulosIkkuna::appendLine(const std::string& teksti) {
 }
 
 void TulosIkkuna::writeTitle() {
-    appendLine(CBmitkatilat->currentText().toStdString() + ", " + CBmitatark->currentText().toStdString() +
-               ":");
+    appendLine(titleLine());
     appendLine(" ");
 }
 
@@ -275,15 +150,5 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
 }
 
 void TulosIkkuna::Kopioitekstileikepydlle1Click() {
-    QTextCursor kursori(resultView->document());
-    kursori.select(QTextCursor::Document);
-    resultView->setTextCursor(kursori);
-    const QTextDocumentFragment valinta = kursori.selection();
-    auto* tiedot = new QMimeData;
-    tiedot->setHtml(valinta.toHtml());
-    tiedot->setText(valinta.toPlainText());
-    QApplication::clipboard()->setMimeData(tiedot);
-    kursori.movePosition(QTextCursor::Start);
-    resultView->setTextCursor(kursori);
-    resultView->ensureCursorVisible();
+    copyText(resultView);
 }

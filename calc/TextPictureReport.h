@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ReportPage.h"
+
+#include <utility>
+
+class KaikkiData;
+class QImage;
+class QTextEdit;
+
+// The printout layout of a heading, a body text and a picture below them, with the date, the page
+// number and the logo in the footer.
+class TextPictureReport : public ReportPage {
+public:
+    ReportBand PageHeaderBand1;
+    ReportControl QREotsikko;
+    ReportBand ChildBand1;
+    ReportControl QRShape1;
+    ReportBand DetailBand1;
+    ReportControl QRRichText1;
+    ReportBand ChildBand3;
+    ReportControl QRImage1;
+    ReportBand PageFooterBand1;
+    ReportControl QRShape2;
+    ReportBand ChildBand2;
+    ReportControl QRSysData1;
+    ReportControl QRSysData2;
+    ReportControl QRImage2;
+
+protected:
+    // The logo's left edge and width, mm.
+    TextPictureReport(QObject* owner, double logoVasen, double logonLeveys);
+
+    // Prints the heading (first) and the body (second) of the caller's edits, which must live until
+    // the preview closes; a picture is printed below them in a band 16 pixels taller than it, and
+    // without one no picture space is printed. Then takes the logo of the project's printing setting.
+    void prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva, KaikkiData* data);
+};
