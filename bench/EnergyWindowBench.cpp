@@ -1,5 +1,8 @@
-// One full refresh of the energy results window: a project of 5 heated spaces, 100 components and
-// 12 monthly periods.
+// One refresh of the energy results window for every subject and both chart kinds, on a small
+// project (5 heated spaces, 100 components, 12 monthly periods) and on a large one (20 heated and 5
+// unheated spaces, 1 000 components, 50 ventilation records, 200 devices, 3 temperature groups and
+// 2 radiation groups over 366 daily periods). The large project is also run with its components
+// doubled and with its periods doubled; the ratios printed at the end show how a refresh scales.
 #include "calc/TEnerKulForm.h"
 #include "data/KaikkiData.h"
 
@@ -9,85 +12,240 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "EnergyWindowBench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return application;
+struct ProjectSize {
+    const char* name;
+    int heatedSpaces;
+    int unheatedSpaces;
+    int components;
+    int ventilation;
+    int devices;
+    int temperatureGroups;
+    int radiationGroups;
+    int periods;
+};
+
+constexpr ProjectSize kSmall = {"small", 5, 0, 100, 15, 5, 1, 1, 12};
+constexpr ProjectSize kLarge = {"large", 20, 5, 1000, 50, 200, 3, 2, 366};
+constexpr ProjectSize kLargeComponents = {"large_2x_components", 20, 5, 2000, 50, 200, 3, 2, 366};
+constexpr ProjectSize kLargePeriods = {"large_2x_periods", 20, 5, 1000, 50, 200, 3, 2, 732};
+
+// Helsinki-like monthly means spread over the year, so that some periods are warm enough to lose
+// nothing and gains exceed the losses in summer.
+double OutdoorTemperature(int period, int periods, int group) {
+    static const double monthly[12] = {-4.0, -4.5, -2.6, 4.5, 10.8, 14.2, 17.3, 16.1, 10.5, 6.2, 0.5, -2.2};
+    return monthly[period * 12 / periods] + group;
 }
 
-std::unique_ptr<KaikkiData> Project() {
-    auto data = std::make_unique<KaikkiData>();
-    const double outdoor[12] = {-4.0, -4.5, -2.6, 4.5, 10.8, 14.2, 17.3, 16.1, 10.5, 6.2, 0.5, -2.2};
-    const double hours[12] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
-    for (const char* group : {"Master", "Helsinki"}) {
-        const char* header[] = {group};
+void AddPeriods(KaikkiData& data, const ProjectSize& size) {
+    const double hours = 8760.0 / size.periods;
+    const int tag = 0;
+    for (int group = 0; group <= size.temperatureGroups; ++group) {
+        const std::string groupName = group == 0 ? "Master" : "Temperatures " + std::to_string(group);
+        const char* header[] = {groupName.c_str()};
         const double headerValues[] = {-1.0, 1.0, -1.0};
-        data->periods->Lisaa(header, headerValues, nullptr);
-        for (int m = 0; m < 12; ++m) {
-            const std::string name = "Month " + std::to_string(m + 1);
+        data.periods->Lisaa(header, headerValues, &tag);
+        for (int p = 0; p < size.periods; ++p) {
+            const std::string name = "Period " + std::to_string(p + 1);
             const char* texts[] = {name.c_str()};
-            const double values[] = {hours[m], 21.0, outdoor[m]};
-            data->periods->Lisaa(texts, values, nullptr);
+            const double values[] = {hours, 21.0, OutdoorTemperature(p, size.periods, group)};
+            data.periods->Lisaa(texts, values, &tag);
         }
     }
-    const char* sunHeader[] = {"Sun"};
-    const double sunHeaderValues[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0};
-    data->radiation->Lisaa(sunHeader, sunHeaderValues, nullptr);
-    for (int m = 0; m < 12; ++m) {
-        const std::string name = "Month " + std::to_string(m + 1);
-        const char* texts[] = {name.c_str()};
-        const double values[] = {hours[m], 0.0, 40.0 + 30.0 * m, 30.0, 20.0, 30.0};
-        data->radiation->Lisaa(texts, values, nullptr);
+    for (int group = 0; group < size.radiationGroups; ++group) {
+        const std::string groupName = "Sun " + std::to_string(group + 1);
+        const char* header[] = {groupName.c_str()};
+        const double headerValues[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0};
+        data.radiation->Lisaa(header, headerValues, &tag);
+        for (int p = 0; p < size.periods; ++p) {
+            const std::string name = "Period " + std::to_string(p + 1);
+            const char* texts[] = {name.c_str()};
+            const double season =
+                1.0 + (p * 12 / size.periods < 6 ? p * 12 / size.periods : 11 - p * 12 / size.periods);
+            const double scale = 30.0 * season / size.periods;
+            const double values[] = {hours, 0.0, 4.0 * scale, 2.0 * scale, scale, 2.0 * scale};
+            data.radiation->Lisaa(texts, values, &tag);
+        }
     }
-    for (int s = 0; s < 5; ++s) {
-        const std::string name = "Space " + std::to_string(s + 1);
+}
+
+void AddSpaces(KaikkiData& data, const ProjectSize& size) {
+    for (int s = 0; s < size.heatedSpaces + size.unheatedSpaces; ++s) {
+        const bool heated = s < size.heatedSpaces;
+        const std::string name = (heated ? "Space " : "Unheated ") + std::to_string(s + 1);
         const char* texts[] = {name.c_str()};
         const double values[] = {250.0, 1.5, 0.07, 15.0, 100.0, 5.0, 300.0, 40.0, 0.9, 0.12};
-        const int kind = 1;
-        data->spaces->Lisaa(texts, values, &kind);
-        const int ventilation[][4] = {{1, s, 1, -1}, {2, s, 1, -1}, {3, s, 0, -1}};
-        const double ventilationValues[][5] = {
-            {0.5, 0, 0, 0, 0}, {0.1, 300.0, 80.0, 60.0, 150.0}, {50.0, 55.0, 5.0, 0.0, 0.0}};
-        for (int v = 0; v < 3; ++v) {
-            const char* ventilationTexts[] = {name.c_str(), "?"};
-            data->ventilation->Lisaa(ventilationTexts, ventilationValues[v], ventilation[v]);
-        }
-        const char* deviceTexts[] = {name.c_str(), "?", "?", "?"};
-        const double deviceValues[] = {60.0, 3.0, 4.0};
-        const int deviceIntegers[] = {s, 0, 1};
-        data->devices->Lisaa(deviceTexts, deviceValues, deviceIntegers);
+        const int kind = heated ? 1 : 2;
+        data.spaces->Lisaa(texts, values, &kind);
     }
-    for (int k = 0; k < 100; ++k) {
+}
+
+// Components spread over all spaces in every group; every fourth is a window with solar gain, every
+// seventh of a heated space borders an unheated one. Those of unheated spaces have no temperature
+// group; they count only in the b-factors.
+void AddComponents(KaikkiData& data, const ProjectSize& size) {
+    const int spaces = size.heatedSpaces + size.unheatedSpaces;
+    for (int k = 0; k < size.components; ++k) {
+        const int space = k % spaces;
+        const bool heated = space < size.heatedSpaces;
+        const int group = 1 + (k / spaces) % 5;
+        const bool window = group == 4;
         const std::string name = "Component " + std::to_string(k + 1);
         const char* texts[] = {name.c_str(), "?", "?", "?", "?"};
-        const double values[] = {0.2 + 0.01 * k, 5.0 + k % 7, 0.0, 0.0, 1.0, 0.5, 0.9, 0.7, 40.0, 0.0};
-        const int integers[] = {1 + k % 5, k % 5, 1, -1, 0, k % 5 == 3 ? 2 + k % 4 : 0};
-        data->components->Lisaa(texts, values, integers);
+        const double values[] = {0.2 + 0.001 * k, 5.0 + k % 7, 0.0, 0.0, 1.0, 0.5, 0.9, 0.7, 40.0, 0.0};
+        const int neighbour = heated && size.unheatedSpaces > 0 && k % 7 == 0
+                                  ? size.heatedSpaces + k % size.unheatedSpaces
+                                  : -1;
+        const int integers[] = {group,
+                                space,
+                                heated ? 1 + k % size.temperatureGroups : -1,
+                                neighbour,
+                                k % size.radiationGroups,
+                                window ? 2 + k % 4 : 0};
+        data.components->Lisaa(texts, values, integers);
     }
-    return data;
 }
 
-// The argument is the position in the subject list: losses, balance or energy to buy.
-void Refresh(benchmark::State& state) {
-    Application();
-    auto data = Project();
-    TEnerKulForm form(nullptr, data.get());
-    form.Paivita(data.get());
-    form.CBmitatark->addItems({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+void AddVentilation(KaikkiData& data, const ProjectSize& size) {
+    const int spaces = size.heatedSpaces + size.unheatedSpaces;
+    for (int v = 0; v < size.ventilation; ++v) {
+        const int type = 1 + v % 3;
+        const int space = v % spaces;
+        const bool heated = space < size.heatedSpaces;
+        const std::string name = "Ventilation " + std::to_string(v + 1);
+        const char* texts[] = {name.c_str(), "?"};
+        const double natural[] = {0.5, 0.0, 0.0, 0.0, 0.0};
+        const double mechanical[] = {0.1, 300.0, 80.0, 60.0, 150.0};
+        const double water[] = {50.0, 55.0, 5.0, 0.0, 0.0};
+        const double* values = type == 1 ? natural : type == 2 ? mechanical : water;
+        const int integers[] = {type, space, heated ? 1 + v % size.temperatureGroups : -1, -1};
+        data.ventilation->Lisaa(texts, values, integers);
+    }
+}
+
+void AddDevices(KaikkiData& data, const ProjectSize& size) {
+    for (int d = 0; d < size.devices; ++d) {
+        const std::string name = "Device " + std::to_string(d + 1);
+        const char* texts[] = {name.c_str(), "?", "?", "?"};
+        const double values[] = {60.0 + d % 5 * 20.0, 3.0, 1.0 + d % 3};
+        const int integers[] = {d % size.heatedSpaces, 0, 1};
+        data.devices->Lisaa(texts, values, integers);
+    }
+}
+
+// Built once per size: a large project takes a while to build.
+KaikkiData& Project(const ProjectSize& size) {
+    static std::map<std::string, std::unique_ptr<KaikkiData>> projects;
+    auto& project = projects[size.name];
+    if (!project) {
+        project = std::make_unique<KaikkiData>();
+        AddSpaces(*project, size);
+        AddPeriods(*project, size);
+        AddComponents(*project, size);
+        AddVentilation(*project, size);
+        AddDevices(*project, size);
+    }
+    return *project;
+}
+
+// The argument is the position in the subject list, 0 to 12.
+void Refresh(benchmark::State& state, const ProjectSize* size, int chartKind) {
+    KaikkiData& data = Project(*size);
+    TEnerKulForm form(nullptr, &data);
+    form.show();
+    form.Paivita(&data);
     form.CBmitatark->setCurrentIndex(static_cast<int>(state.range(0)));
     form.CBmitatarkChange();
+    if (chartKind == 1)
+        form.SBPiirasClick();
     for (auto _ : state)
-        form.Paivita(data.get());
+        form.Paivita(&data);
 }
-BENCHMARK(Refresh)->Arg(0)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+std::string BenchmarkName(const ProjectSize& size, int chartKind) {
+    return std::string("Refresh/") + size.name + (chartKind == 1 ? "/groups" : "/periods");
+}
+
+void RegisterAll() {
+    for (const ProjectSize* size : {&kSmall, &kLarge, &kLargeComponents, &kLargePeriods})
+        for (const int chartKind : {1, 2})
+            benchmark::RegisterBenchmark(BenchmarkName(*size, chartKind).c_str(), Refresh, size, chartKind)
+                ->DenseRange(0, 12)
+                ->Unit(benchmark::kMillisecond);
+}
+
+// Keeps the processor time per refresh of every run for the ratios: it varies less than the
+// elapsed time on a busy machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[run.benchmark_name()] =
+                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    }
+
+    void PrintRatios() const {
+        std::printf("\nProcessor time per refresh of the large project, and its ratio with the components\n"
+                    "or the periods doubled (subject list position, chart kind)\n");
+        std::printf("%-10s %-8s %12s %12s %12s\n", "position", "kind", "large ms", "2x comps", "2x periods");
+        double large = 0.0;
+        double components = 0.0;
+        double periods = 0.0;
+        for (const int chartKind : {1, 2}) {
+            for (int position = 0; position <= 12; ++position) {
+                const std::string suffix = "/" + std::to_string(position);
+                const auto time = [&](const ProjectSize& size) {
+                    const auto found = seconds.find(BenchmarkName(size, chartKind) + suffix);
+                    return found == seconds.end() ? 0.0 : found->second;
+                };
+                if (time(kLarge) <= 0.0)
+                    continue;
+                large += time(kLarge);
+                components += time(kLargeComponents);
+                periods += time(kLargePeriods);
+                std::printf("%-10d %-8s %12.3f %12.2f %12.2f\n", position,
+                            chartKind == 1 ? "groups" : "periods", time(kLarge) * 1e3,
+                            time(kLargeComponents) / time(kLarge), time(kLargePeriods) / time(kLarge));
+            }
+        }
+        if (large > 0.0)
+            std::printf("%-19s %12.3f %12.2f %12.2f\n", "all", large * 1e3, components / large,
+                        periods / large);
+    }
+
+private:
+    std::map<std::string, double> seconds;
+};
+
+QtMessageHandler standardMessages = nullptr;
+
+// The offscreen platform says on every show that it cannot pass on size hints.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (standardMessages && !message.contains("propagateSizeHints"))
+        standardMessages(type, context, message);
+}
 
 } // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardMessages = qInstallMessageHandler(QuietOffscreen);
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    RegisterAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -42,17 +42,31 @@ int QEXvektori::EnsimmainenSuurempi(int k, int arvo) const {
     return lukumaara();
 }
 
+const std::pair<int, int>* QEXvektori::ArvonPaikka(int k, int arvo) const {
+    if (arvoKentta_ != k || arvojenVersio_ != muutoslaskuri_) {
+        arvojenPaikat_.clear();
+        for (int i = 0; i < lukumaara(); ++i)
+            ++arvojenPaikat_.try_emplace(HaeKokonais(i, k), i, 0).first->second.second;
+        arvoKentta_ = k;
+        arvojenVersio_ = muutoslaskuri_;
+    }
+    const auto loydetty = arvojenPaikat_.find(arvo);
+    return loydetty == arvojenPaikat_.end() ? nullptr : &loydetty->second;
+}
+
 int QEXvektori::EnsimmainenArvo(int k, int arvo) const {
-    for (int i = 0; i < lukumaara(); ++i)
-        if (HaeKokonais(i, k) == arvo)
-            return i;
-    return -1;
+    const std::pair<int, int>* paikka = ArvonPaikka(k, arvo);
+    return paikka ? paikka->first : -1;
 }
 
 int QEXvektori::ArvonMaara(int k, int arvo, int toinenK, int toinenArvo) const {
+    if (toinenArvo < 0) {
+        const std::pair<int, int>* paikka = ArvonPaikka(k, arvo);
+        return paikka ? paikka->second : 0;
+    }
     int maara = 0;
     for (int i = 0; i < lukumaara(); ++i)
-        if (HaeKokonais(i, k) == arvo && (toinenArvo < 0 || HaeKokonais(i, toinenK) == toinenArvo))
+        if (HaeKokonais(i, k) == arvo && HaeKokonais(i, toinenK) == toinenArvo)
             ++maara;
     return maara;
 }

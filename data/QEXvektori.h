@@ -3,8 +3,10 @@
 #include "data/QEXalkio.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A growable ordered table of records of one shape; every data table of a project derives from it
@@ -71,6 +73,9 @@ protected:
     int ArvonMaara(int k, int arvo, int toinenK = 0, int toinenArvo = -1) const;
 
 private:
+    // First record and record count of each value of integer k, or null when no record has it.
+    const std::pair<int, int>* ArvonPaikka(int k, int arvo) const;
+
     int tekstienMaara_ = 0;
     int reaalienMaara_ = 0;
     int kokonaistenMaara_ = 0;
@@ -78,4 +83,10 @@ private:
     int kasvu_;
     std::vector<std::unique_ptr<QEXalkio>> alkiot;
     std::uint64_t muutoslaskuri_ = 0;
+
+    // The first record and the count of every value of one integer field, rebuilt only after the
+    // table changed: a refresh asks for a group's first record and size at every record it walks.
+    mutable int arvoKentta_ = -1;
+    mutable std::uint64_t arvojenVersio_ = UINT64_MAX;
+    mutable std::map<int, std::pair<int, int>> arvojenPaikat_;
 };
