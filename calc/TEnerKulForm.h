@@ -14,6 +14,7 @@ class StringGridView;
 
 class QBarCategoryAxis;
 class QBarSet;
+class QPieSlice;
 class QChart;
 class QChartView;
 class QHorizontalStackedBarSeries;
@@ -164,6 +165,9 @@ private:
     void setUpSeries();
     void addPiePoint(double arvo, const std::string& nimi);
     void addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi);
+    // Hands the collected pie slices, bar points and period names to the chart at once: every
+    // single append makes the chart lay out all its labels again.
+    void flushBarPoints();
     void applyUnitFormats();
     void fitValueAxis();
     void clearResultText();
@@ -171,4 +175,9 @@ private:
     void writeResults(double yhteensa);
 
     bool resultTextEmpty = true;
+
+    QList<QPieSlice*> pendingSlices;
+    QList<qreal> pendingSeries2;
+    QList<qreal> pendingSeries3;
+    QStringList pendingPeriods;
 };

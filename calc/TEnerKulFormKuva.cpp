@@ -109,6 +109,11 @@ void TEnerKulForm::setUpSeries() {
     Series2->remove(0, Series2->count());
     Series3->remove(0, Series3->count());
     periodAxis->clear();
+    qDeleteAll(pendingSlices);
+    pendingSlices.clear();
+    pendingSeries2.clear();
+    pendingSeries3.clear();
+    pendingPeriods.clear();
 
     static const std::array<std::pair<int, int>, 12> kTitleRows = {
         {{1, 2}, {3, 4}, {5, 6}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {7, 8}}};
@@ -140,14 +145,27 @@ void TEnerKulForm::setUpSeries() {
 }
 
 void TEnerKulForm::addPiePoint(double arvo, const std::string& nimi) {
-    QPieSlice* sektori = Series1->append(QString::fromStdString(nimi), arvo);
-    StyleSlice(sektori, Series1->count() - 1, Varillinen == 1);
+    auto* sektori = new QPieSlice(QString::fromStdString(nimi), arvo, this);
+    StyleSlice(sektori, Series1->count() + pendingSlices.size(), Varillinen == 1);
+    pendingSlices.append(sektori);
 }
 
 void TEnerKulForm::addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi) {
-    sarja->append(arvo);
-    if (sarja->count() > periodAxis->count())
-        periodAxis->append(QString::fromStdString(nimi));
+    QList<qreal>& pisteet = sarja == Series2 ? pendingSeries2 : pendingSeries3;
+    pisteet.append(arvo);
+    if (sarja->count() + pisteet.size() > periodAxis->count() + pendingPeriods.size())
+        pendingPeriods.append(QString::fromStdString(nimi));
+}
+
+void TEnerKulForm::flushBarPoints() {
+    Series1->append(pendingSlices);
+    pendingSlices.clear();
+    Series2->append(pendingSeries2);
+    Series3->append(pendingSeries3);
+    periodAxis->append(pendingPeriods);
+    pendingSeries2.clear();
+    pendingSeries3.clear();
+    pendingPeriods.clear();
 }
 
 void TEnerKulForm::applyUnitFormats() {

@@ -69,12 +69,16 @@ void TEnerKulForm::TaulukkoTekstiksi() {
 }
 
 void TEnerKulForm::writeResults(double yhteensa) {
+    flushBarPoints();
     const std::string& yksikko = Yksikkonimet[Yksikko];
     std::string otsikko =
         CBmitatark->currentText().toStdString() + ": " + FormatFixed(yhteensa, 2) + " " + yksikko;
     CutChars(otsikko, kLineLimit);
     Chart1->setTitle(QString::fromStdString(otsikko));
 
+    // One edit block, so the text is laid out once rather than after every line.
+    QTextCursor muokkaus(RichEdit1->document());
+    muokkaus.beginEditBlock();
     TaulukkoTekstiksi();
     appendLine(" ", false);
     appendLine(resultText(122, 9) + "\t" + FormatFixed(yhteensa, 2) + " " + yksikko, false);
@@ -88,6 +92,7 @@ void TEnerKulForm::writeResults(double yhteensa) {
         appendLine(resultText(122, 12) + "\t" + FormatFixed(yhteensa / tilavuus, 2) + " (" + yksikko +
                        ")/m3" + resultText(122, 13),
                    false);
+    muokkaus.endEditBlock();
     applyUnitFormats();
     fitValueAxis();
 }
