@@ -3,6 +3,7 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
+#include "platform/Hint.h"
 #include "platform/StringGridView.h"
 
 #include <QButtonGroup>
@@ -156,12 +157,12 @@ void TEnerKulForm::AsetaTekstit() {
     Leikkaakuvaleikepydlle1->setText(text(123, 4));
     PageControl1->setTabText(0, text(211, 4));
     PageControl1->setTabText(1, text(211, 5));
-    SBTNkwh->setToolTip(text(212, 1));
-    SBTNpros->setToolTip(text(212, 2));
-    SBTNmk->setToolTip(text(212, 3));
-    SBTNjoule->setToolTip(text(212, 4));
-    SBPiiras->setToolTip(text(212, 5));
-    SBpilarit->setToolTip(text(212, 6));
+    SetHint(SBTNkwh, text(212, 1));
+    SetHint(SBTNpros, text(212, 2));
+    SetHint(SBTNmk, text(212, 3));
+    SetHint(SBTNjoule, text(212, 4));
+    SetHint(SBPiiras, text(212, 5));
+    SetHint(SBpilarit, text(212, 6));
 }
 
 void TEnerKulForm::FormShow() {

@@ -478,8 +478,10 @@ TEST(EnergyWindow, FirstShowAndCaptions) {
     EXPECT_EQ(form.Label1->text(), "Subject");
     EXPECT_EQ(form.Label2->text(), "Space");
     EXPECT_EQ(form.PageControl1->tabText(1), "Text");
-    EXPECT_EQ(form.SBTNpros->toolTip(), "%|As shares");
-    EXPECT_EQ(form.SBpilarit->toolTip(), "Periods|By periods");
+    EXPECT_EQ(form.SBTNpros->toolTip(), "%");
+    EXPECT_EQ(form.SBTNpros->statusTip(), "As shares");
+    EXPECT_EQ(form.SBpilarit->toolTip(), "Periods");
+    EXPECT_EQ(form.SBpilarit->statusTip(), "By periods");
     EXPECT_EQ(form.jotain1->title(), "Results");
     EXPECT_EQ(form.Leikkaakuvaleikepydlle1->text(), "Copy chart");
     ASSERT_EQ(form.CBmitatark->count(), 13);
