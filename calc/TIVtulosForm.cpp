@@ -72,12 +72,7 @@ void TIVtulosForm::Paivita(KaikkiData* data) {
     writeTitle();
     double yhteensa = 0.0;
     for (int tyyppi = 1; tyyppi <= 2; ++tyyppi) {
-        std::vector<int> listatut;
-        const int alku = ilmanvaihto.HaeEnsimmainen(tyyppi);
-        for (int i = 0; alku >= 0 && i < ilmanvaihto.TyypinMaara(tyyppi); ++i)
-            if (isListed(ilmanvaihto.HaeKokonais(alku + i, 1), ilmanvaihto.HaeKokonais(alku + i, 2), s,
-                         lammitetyt))
-                listatut.push_back(alku + i);
+        const std::vector<int> listatut = listedVentilation(ilmanvaihto, tyyppi, s, lammitetyt);
         if (listatut.empty())
             continue;
 

@@ -119,20 +119,26 @@ std::string TulosIkkuna::shortName(const std::string& nimi, std::size_t kokonaan
     return lyhyt + "...";
 }
 
+std::vector<int> TulosIkkuna::listedVentilation(const IvVektori& ilmanvaihto, int tyyppi, int s,
+                                                int lammitetyt) {
+    std::vector<int> listatut;
+    const int alku = ilmanvaihto.HaeEnsimmainen(tyyppi);
+    for (int i = 0; alku >= 0 && i < ilmanvaihto.TyypinMaara(tyyppi); ++i)
+        if (isListed(ilmanvaihto.HaeKokonais(alku + i, 1), ilmanvaihto.HaeKokonais(alku + i, 2), s,
+                     lammitetyt))
+            listatut.push_back(alku + i);
+    return listatut;
+}
+
 bool TulosIkkuna::ventilationBColumn(const IvVektori& ilmanvaihto, int s, int lammitetyt) const {
     if (!Data || Data->bFactorVentilation != 1)
         return false;
-    for (int tyyppi = 1; tyyppi <= 2; ++tyyppi) {
-        const int alku = ilmanvaihto.HaeEnsimmainen(tyyppi);
-        if (alku < 0)
-            continue;
-        for (int k = alku; k < alku + ilmanvaihto.TyypinMaara(tyyppi); ++k) {
+    for (int tyyppi = 1; tyyppi <= 2; ++tyyppi)
+        for (const int k : listedVentilation(ilmanvaihto, tyyppi, s, lammitetyt)) {
             const int naapuri = ilmanvaihto.HaeKokonais(k, 3);
-            if (isListed(ilmanvaihto.HaeKokonais(k, 1), ilmanvaihto.HaeKokonais(k, 2), s, lammitetyt) &&
-                naapuri >= lammitetyt && calculation->LaskeBKerroin(s, naapuri) != 1.0)
+            if (naapuri >= lammitetyt && calculation->LaskeBKerroin(s, naapuri) != 1.0)
                 return true;
         }
-    }
     return false;
 }
 

@@ -43,6 +43,9 @@ protected:
     static bool isListed(int tila, int lampotilaryhma, int s, int lammitetyt);
     // The name whole up to `kokonaan` characters, else its first `alku` characters and "...".
     static std::string shortName(const std::string& nimi, std::size_t kokonaan, std::size_t alku);
+    // The natural (1) or mechanical (2) ventilation records of type `tyyppi` listed for space s.
+    static std::vector<int> listedVentilation(const IvVektori& ilmanvaihto, int tyyppi, int s,
+                                              int lammitetyt);
     // Whether the b column of the ventilation records of space s is shown: the project's switch for
     // ventilation is on and some listed natural or mechanical record next to an unheated space has
     // a b-factor other than 1.

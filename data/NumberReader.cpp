@@ -36,6 +36,16 @@ bool HasForbiddenLetters(const char* begin, const char* end) {
 
 } // namespace
 
+const char* ReadNumberPrefix(const char* teksti, double& arvo) {
+    char* loppu = nullptr;
+    arvo = strtod_l(teksti, &loppu, CLocale());
+    if (HasForbiddenLetters(teksti, loppu)) {
+        arvo = 0.0;
+        return teksti;
+    }
+    return loppu;
+}
+
 int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
     teksti.resize(std::char_traits<char>::length(teksti.c_str()));
     if (const auto comma = teksti.find(','); comma != std::string::npos)
@@ -44,9 +54,9 @@ int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja) {
         teksti.resize(lineFeed);
 
     const char* begin = teksti.c_str();
-    char* end = nullptr;
-    const double value = strtod_l(begin, &end, CLocale());
-    if (*end != '\0' || end != begin + teksti.size() || HasForbiddenLetters(begin, end))
+    double value = 0.0;
+    const char* end = ReadNumberPrefix(begin, value);
+    if (end != begin + teksti.size())
         return -1;
     if (value < alaraja || value > ylaraja)
         return -2;

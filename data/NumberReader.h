@@ -5,9 +5,14 @@
 #include <vector>
 
 // Reads a number typed by the user or found in a file. The text ends at a NUL; the first "," becomes
-// "." and the text is cut at its first line feed (all in place). 0 read and stored; -1 not a number or characters
-// after it; -2 outside [lower, upper]. Locale-independent; "nan", "inf" and hexadecimal are refused.
+// "." and the text is cut at its first line feed (all in place). 0 read and stored; -1 not a number or
+// characters after it; -2 outside [lower, upper]. Locale-independent; "nan", "inf" and hexadecimal are
+// refused.
 int LueLuku(std::string& teksti, double& arvo, double alaraja, double ylaraja);
+
+// Reads the number at the start of a C text as strtod does in the C locale, but refuses "nan", "inf"
+// and hexadecimal. Returns where the number ends; the start of the text (and 0.0) when there is none.
+const char* ReadNumberPrefix(const char* teksti, double& arvo);
 
 // Field types of JaaKentat.
 enum KenttaTyyppi { Teksti = 1, Reaali = 2, Kokonais = 3 };
