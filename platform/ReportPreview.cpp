@@ -1,11 +1,10 @@
 #include "platform/ReportPreview.h"
 
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/ReportPage.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -18,16 +17,15 @@ ReportPreviewRunner& Runner() {
     return runner;
 }
 
-// Asks for a file name and writes the export there; a name without an extension gets one.
+// Asks for a file name (the dialog adds the extension to a name typed without one) and writes the
+// export there.
 void Export(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
             const std::function<bool(const QString&)>& write) {
-    QString name = QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    const QString name = RunFileDialog(parent, {FileDialogKind::Save, title, filter, QString(), suffix});
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += "." + suffix;
     if (!write(name))
-        QMessageBox::warning(parent, title, QObject::tr("The file %1 could not be written.").arg(name));
+        ShowMessageBox(parent, QObject::tr("The file %1 could not be written.").arg(name), title, 48);
 }
 
 } // namespace
@@ -54,14 +52,14 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     QAction* pdf = tools->addAction(QObject::tr("Export PDF"));
     pdf->setObjectName("exportPdf");
     QObject::connect(pdf, &QAction::triggered, window, [window, &report] {
-        Export(window, QObject::tr("Export PDF"), QStringLiteral("Adobe PDF Files (*.pdf)"), "pdf",
+        Export(window, QObject::tr("Export PDF"), QStringLiteral("Adobe PDF Files|*.pdf"), "pdf",
                [&report](const QString& name) { return report.ExportPdf(name); });
     });
     if (report.pictureExport) {
         QAction* picture = tools->addAction(QObject::tr("Export picture"));
         picture->setObjectName("exportPicture");
         QObject::connect(picture, &QAction::triggered, window, [window, &report] {
-            Export(window, QObject::tr("Export picture"), QStringLiteral("SVG pictures (*.svg)"), "svg",
+            Export(window, QObject::tr("Export picture"), QStringLiteral("SVG pictures|*.svg"), "svg",
                    [&report](const QString& name) { return report.ExportPicture(name); });
         });
     }

@@ -1,0 +1,49 @@
+#include "platform/FileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace {
+
+FileDialogScript& Script() {
+    static FileDialogScript script;
+    return script;
+}
+
+} // namespace
+
+FileDialogScript SetFileDialogScript(FileDialogScript script) {
+    std::swap(Script(), script);
+    return script;
+}
+
+QString QtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ').trimmed();
+        const QString shown = "(" + patterns + ")";
+        // Qt reads the patterns from the last brackets, so a description that already shows them
+        // stays as it is.
+        filters << (description.endsWith(shown) ? description : description + " " + shown);
+    }
+    return filters.join(";;");
+}
+
+QString RunFileDialog(QWidget* owner, const FileDialogCall& call) {
+    if (Script())
+        return Script()(call);
+    QFileDialog dialog(owner, call.title, call.folder, QtFileFilter(call.filter));
+    if (call.kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setDefaultSuffix(call.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
