@@ -128,10 +128,12 @@ void KaikkiData::LueProjekti(const std::string& tiedostonimi, std::vector<std::s
 
     double* oletukset[] = {&defaultEnergyPrice, &defaultEfficiency, &periods->a0, &periods->tau0};
     for (int n = 1; n <= 4 && n <= lukija.Rows(kOletukset); ++n) {
-        // The price and efficiency go into space records, whose rows hold no number beyond 1e12: such
-        // a value would make the saved project lose its spaces when read again.
         const double arvo = LeadingNumber(lukija.Row(kOletukset, n));
-        *oletukset[n - 1] = std::fabs(arvo) <= kRecordLimit ? arvo : 0.0;
+        // The price and efficiency go into space records, whose rows hold no number beyond 1e12: such
+        // a value would make the saved project lose its spaces when read again. a0 and tau0 go nowhere
+        // else and are taken as they stand.
+        const bool tietueeseen = n <= 2;
+        *oletukset[n - 1] = !tietueeseen || std::fabs(arvo) <= kRecordLimit ? arvo : 0.0;
     }
     if (aiempiMuoto) {
         for (int i = 0; i < spaces->lukumaara(); ++i) {

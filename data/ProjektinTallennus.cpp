@@ -63,15 +63,15 @@ int KaikkiData::TallennaProjekti(const std::string& tiedostonimi) {
 
     for (const double arvo : {defaultEnergyPrice, defaultEfficiency, periods->a0, periods->tau0})
         tiedosto.LisaaRivi(kOletukset, FormatFixed(arvo, kDesimaalit));
-    tiedosto.LisaaRivi(kValuutta, currency);
+    tiedosto.LisaaRivi(kValuutta, FileText(currency));
     for (const int arvo :
          {reserved1, reserved2, bFactorComponents, bFactorVentilation, pictureStorageMode, blackAndWhite})
         tiedosto.LisaaRivi(kAsetukset, std::to_string(arvo));
-    for (const auto& rivi : TextLines(headerText))
+    for (const auto& rivi : TextLines(FileText(headerText)))
         tiedosto.LisaaRivi(kOtsikko, rivi);
-    for (const auto& rivi : TextLines(additionalText))
+    for (const auto& rivi : TextLines(FileText(additionalText)))
         tiedosto.LisaaRivi(kLisateksti, rivi);
-    tiedosto.LisaaRivi(kKuva, RelativePicturePath(picturePath, kansio));
+    tiedosto.LisaaRivi(kKuva, FileText(RelativePicturePath(picturePath, kansio)));
 
     if (tiedosto.Tallenna(tiedostonimi) < 0) {
         // The project keeps the name of the file that still holds it.

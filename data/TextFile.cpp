@@ -38,21 +38,56 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
     return lines;
 }
 
+namespace {
+
+// The file a path names once its symbolic links are followed, so that a save replaces the real file
+// and the link stays; empty when the links do not end.
+std::filesystem::path RealFile(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    std::filesystem::path file(path);
+    std::error_code error;
+    for (int links = 0; std::filesystem::is_symlink(file, error); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error || links == kMostLinks)
+            return {};
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// The mode the saved file gets: the old file's, or a new file's under the umask. False when the old
+// file may not be written: its write protection is on (no write permission for anyone, which holds
+// for root too) or the user has no write access to it.
+bool SavedMode(const std::filesystem::path& file, mode_t& mode) {
+    struct stat old {};
+    if (stat(file.c_str(), &old) != 0) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+        return true;
+    }
+    mode = old.st_mode & 0777;
+    return (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(file.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string temporary = path + ".XXXXXX";
+    const std::filesystem::path file = RealFile(path);
+    mode_t mode = 0;
+    if (file.empty() || !SavedMode(file, mode))
+        return false;
+    std::string temporary = file.string() + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return false;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
 
     std::string bytes;
     for (const auto& line : lines) {
         bytes += ToWindows1252(line);
         bytes += "\r\n";
     }
-    bool ok = true;
+    bool ok = fchmod(descriptor, mode) == 0;
     std::size_t written = 0;
     while (ok && written < bytes.size()) {
         const ssize_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
@@ -64,7 +99,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     ok = fsync(descriptor) == 0 && ok;
     ok = close(descriptor) == 0 && ok;
     if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+        ok = std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok)
         std::remove(temporary.c_str());
     return ok;

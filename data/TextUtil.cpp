@@ -16,17 +16,13 @@ void CutChars(std::string& utf8, std::size_t n) {
     utf8.resize(pos);
 }
 
-std::string FieldText(std::string_view text) {
+std::string FileText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool replaced = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t cp = NextCodePoint(text, pos);
-        if (cp == U';') {
-            out += ',';
-        } else if (cp == U'\r' || cp == U'\n') {
-            out += ' ';
-        } else if (cp == 0 || Windows1252Byte(cp) < 0) {
+        if (cp == 0 || Windows1252Byte(cp) < 0) {
             out += '?';
             replaced = true;
         } else {
@@ -36,6 +32,14 @@ std::string FieldText(std::string_view text) {
     if (replaced && out == "?")
         out = "_";
     return out;
+}
+
+std::string FieldText(std::string_view text) {
+    std::string row;
+    row.reserve(text.size());
+    for (const char c : text)
+        row += c == ';' ? ',' : c == '\r' || c == '\n' ? ' ' : c;
+    return FileText(row);
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

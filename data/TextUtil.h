@@ -9,9 +9,12 @@ std::size_t CharCount(std::string_view utf8);
 // Cuts the text after its first n characters.
 void CutChars(std::string& utf8, std::size_t n);
 
+// The form in which a text goes into a file: a character the files cannot hold becomes "?", and a
+// text that would then read as "?" alone (the program's "no text") becomes "_".
+std::string FileText(std::string_view text);
+
 // The form in which a text is kept in a record: a record row has no quoting, so ";" becomes ","
-// and a line end a blank; a character the files cannot hold becomes "?", and a text that would
-// then read as "?" alone (the program's "no text") becomes "_".
+// and a line end a blank; then as FileText.
 std::string FieldText(std::string_view text);
 
 bool StartsWith(std::string_view text, std::string_view prefix);

@@ -138,21 +138,36 @@ TEST(ProjektiTiedosto, SavedProjectReadsBackTheSame) {
     EXPECT_EQ(luettu.projectFile->nimi(), nimi);
 }
 
-TEST(ProjektiTiedosto, TextsWithLineEndsAndTheCurrencyThroughAFile) {
+TEST(ProjektiTiedosto, TextsAndTheCurrencyThroughAFile) {
+    struct Case {
+        std::string header, additional, currency;
+        std::string headerRead, additionalRead, currencyRead;
+    };
+    const Case cases[] = {
+        {"Ensimmäinen\r\nToinen\rKolmas\n", "", "Yhdeksäntoista merk", "Ensimmäinen\nToinen\nKolmas\n", "",
+         "Yhdeksäntoista mer"},
+        // A character the file cannot hold becomes "?", but never a text that reads as "?" alone, which
+        // would mean "no text".
+        {"\u2192", "Pinta-ala \u2192 120 m²\n\u2192", "\u20BD", "_", "Pinta-ala ? 120 m²\n?", "_"},
+    };
     TempFolder folder;
-    KaikkiData data;
-    data.Uusi(ProgramFixture());
-    data.headerText = "Ensimmäinen\r\nToinen\rKolmas\n";
-    data.additionalText = "";
-    data.currency = "Yhdeksäntoista merk";
-    const std::string nimi = folder.File("tekstit.ene");
-    ASSERT_EQ(data.TallennaProjekti(nimi), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        KaikkiData data;
+        data.Uusi(ProgramFixture());
+        data.headerText = c.header;
+        data.additionalText = c.additional;
+        data.currency = c.currency;
+        const std::string nimi = folder.File("tekstit.ene");
+        ASSERT_EQ(data.TallennaProjekti(nimi), 0);
 
-    KaikkiData luettu;
-    luettu.LueProjekti(nimi);
-    EXPECT_EQ(luettu.headerText, "Ensimmäinen\nToinen\nKolmas\n");
-    EXPECT_EQ(luettu.additionalText, "");
-    EXPECT_EQ(luettu.currency, "Yhdeksäntoista mer") << "a file keeps 18 characters of the currency";
+        KaikkiData luettu;
+        luettu.Uusi(ProgramFixture());
+        luettu.LueProjekti(nimi);
+        EXPECT_EQ(luettu.headerText, c.headerRead);
+        EXPECT_EQ(luettu.additionalText, c.additionalRead);
+        EXPECT_EQ(luettu.currency, c.currencyRead) << "a file keeps 18 characters of the currency";
+    }
 }
 
 TEST(ProjektiTiedosto, RowsThatLookLikeGroupHeadersStayInTheirGroup) {
@@ -278,19 +293,29 @@ TEST(ProjektiTiedosto, EarlierSpaceLayout) {
               Lines{"Uusi;100.000;1.000;0.070;15.000;50.000;5.000;150.000;2.000;0.850;0.120;1"});
 }
 
-TEST(ProjektiTiedosto, DefaultsBeyondTheRecordRangeReadAsZero) {
+TEST(ProjektiTiedosto, DefaultsBeyondTheRecordRange) {
     // The earlier layout puts the default price into every space; a price of 1e99 would make the
-    // saved project unreadable.
+    // saved project unreadable. a0 and tau0 go into no record and are read whole.
     TempFolder folder;
     const std::string tiedosto = folder.WriteBytes(
         "huge.ene", "[ ==== 1 ==== ]\r\n7\r\n[ ==== 101 ==== ]\r\nAsunto;250;2;0.07;15;90;4;1\r\n"
-                    "[ ==== 701 ==== ]\r\n1e99\r\n-2e12\r\n0.8\r\n1e12\r\n");
+                    "[ ==== 701 ==== ]\r\n1e99\r\n-2e12\r\n-4.5e13 x\r\n2e12\r\n");
     KaikkiData data;
     data.LueProjekti(tiedosto);
     EXPECT_EQ(data.defaultEnergyPrice, 0.0);
     EXPECT_EQ(data.defaultEfficiency, 0.0);
-    EXPECT_EQ(data.periods->a0, 0.8);
-    EXPECT_EQ(data.periods->tau0, 1e12);
+    EXPECT_EQ(data.periods->a0, -4.5e13);
+    EXPECT_EQ(data.periods->tau0, 2e12);
+    for (const char* eiLuku : {"1e400", "nan", "inf", "0x10", "x"}) {
+        SCOPED_TRACE(eiLuku);
+        data.LueProjekti(
+            folder.WriteBytes("ei.ene", std::string("[ ==== 1 ==== ]\r\n7\r\n[ ==== 701 ==== ]\r\n"
+                                                    "1\r\n1\r\n") +
+                                            eiLuku + "\r\n" + eiLuku + "\r\n"));
+        EXPECT_EQ(data.periods->a0, 0.0);
+        EXPECT_EQ(data.periods->tau0, 0.0);
+    }
+    data.LueProjekti(tiedosto);
     const std::string kopio = folder.File("copy.ene");
     ASSERT_EQ(data.TallennaProjekti(kopio), 0);
     KaikkiData luettu;
@@ -298,6 +323,8 @@ TEST(ProjektiTiedosto, DefaultsBeyondTheRecordRangeReadAsZero) {
     luettu.LueProjekti(kopio, &loki);
     EXPECT_TRUE(loki.empty());
     EXPECT_EQ(luettu.spaces->lukumaara(), 1);
+    EXPECT_EQ(luettu.periods->a0, -4.5e13);
+    EXPECT_EQ(luettu.periods->tau0, 2e12);
 }
 
 TEST(ProjektiTiedosto, ScrambledProjectIsWrittenScrambled) {
@@ -343,14 +370,17 @@ TEST(ProjektiTiedosto, FailedSaveKeepsThePreviousFileAndName) {
     ASSERT_EQ(data.TallennaProjekti(nimi), 0);
     const std::string tavut = TempFolder::ReadBytes(nimi);
     std::filesystem::create_directory(folder.File("kansio.ene"));
+    const std::string suojattu = folder.WriteBytes("suojattu.ene", "vanha\r\n");
+    std::filesystem::permissions(suojattu, std::filesystem::perms(0444));
 
     data.headerText = "Muutettu";
-    for (const std::string& kohde : {folder.File("puuttuu/talo.ene"), folder.File("kansio.ene")}) {
+    for (const std::string& kohde : {folder.File("puuttuu/talo.ene"), folder.File("kansio.ene"), suojattu}) {
         SCOPED_TRACE(kohde);
         EXPECT_EQ(data.TallennaProjekti(kohde), -1);
         EXPECT_EQ(data.projectFile->nimi(), nimi);
     }
     EXPECT_EQ(TempFolder::ReadBytes(nimi), tavut);
+    EXPECT_EQ(TempFolder::ReadBytes(suojattu), "vanha\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder.File("puuttuu")));
 
     EXPECT_EQ(data.TallennaProjekti("a.e"), -2);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -71,6 +74,81 @@ TEST(TextFile, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(files, 2) << "no temporary file is left behind";
 }
 
+std::filesystem::perms ModeOf(const std::string& file) {
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(TextFile, SaveKeepsPermissionsAndWritesThroughLinks) {
+    using std::filesystem::perms;
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        perms mode;
+    };
+    for (const Case& c : {Case{"private.txt", perms(0600)}, Case{"shared.txt", perms(0664)},
+                          Case{"script.txt", perms(0750)}}) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder.WriteBytes(c.name, "old\r\n");
+        std::filesystem::permissions(file, c.mode);
+        ASSERT_TRUE(WriteTextLines(file, {"new"}));
+        EXPECT_EQ(TempFolder::ReadBytes(file), "new\r\n");
+        EXPECT_EQ(ModeOf(file), c.mode);
+    }
+
+    // A link, and a link to a link in another folder, stay links; the file they name gets the text.
+    std::filesystem::create_directory(folder.File("real"));
+    const auto target = folder.WriteBytes("real/project.ene", "old\r\n");
+    std::filesystem::permissions(target, perms(0640));
+    std::filesystem::create_symlink("real/project.ene", folder.File("link.ene"));
+    std::filesystem::create_symlink(folder.File("link.ene"), folder.File("link2.ene"));
+    for (const char* link : {"link.ene", "link2.ene"}) {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(WriteTextLines(folder.File(link), {link}));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File(link)));
+        EXPECT_EQ(TempFolder::ReadBytes(target), std::string(link) + "\r\n");
+        EXPECT_EQ(ModeOf(target), perms(0640));
+    }
+    // A link to a file that does not exist yet creates that file.
+    std::filesystem::create_symlink("real/new.ene", folder.File("ahead.ene"));
+    ASSERT_TRUE(WriteTextLines(folder.File("ahead.ene"), {"x"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("ahead.ene")));
+    EXPECT_EQ(TempFolder::ReadBytes(folder.File("real/new.ene")), "x\r\n");
+    // Links that go round in a circle name no file.
+    std::filesystem::create_symlink("loop2", folder.File("loop1"));
+    std::filesystem::create_symlink("loop1", folder.File("loop2"));
+    EXPECT_FALSE(WriteTextLines(folder.File("loop1"), {"x"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("loop1")));
+}
+
+TEST(TextFile, WriteProtectedFileIsNotReplaced) {
+    // The write protection holds for root as well: a file no one may write is never replaced.
+    TempFolder folder;
+    const auto file = folder.WriteBytes("locked.ene", "old\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    EXPECT_FALSE(WriteTextLines(file, {"new"}));
+    EXPECT_EQ(TempFolder::ReadBytes(file), "old\r\n");
+    EXPECT_EQ(ModeOf(file), std::filesystem::perms(0444));
+    std::filesystem::create_symlink("locked.ene", folder.File("link.ene"));
+    EXPECT_FALSE(WriteTextLines(folder.File("link.ene"), {"new"}));
+    EXPECT_EQ(TempFolder::ReadBytes(file), "old\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 2) << "no temporary file is left behind";
+}
+
+TEST(TextFile, FileTheUserMayNotWriteIsNotReplaced) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "runs as root, who may write any file with a write permission; the case of a "
+                        "file the user may not write needs another user";
+    // Only others may write it: its owner may not.
+    TempFolder folder;
+    const auto others = folder.WriteBytes("others.ene", "old\r\n");
+    std::filesystem::permissions(others, std::filesystem::perms(0466));
+    EXPECT_FALSE(WriteTextLines(others, {"new"}));
+    EXPECT_EQ(TempFolder::ReadBytes(others), "old\r\n");
+}
+
 TEST(LineReader, ReadsPiecesOfAtMost255Characters) {
     TempFolder folder;
     const std::string longLine(600, 'x');
@@ -107,6 +185,8 @@ TEST(TextUtil, FieldTextKeepsRowsWhole) {
     EXPECT_EQ(FieldText("x\u2603"), "x?");
     EXPECT_EQ(FieldText("\u2603"), "_");
     EXPECT_EQ(FieldText("?"), "?");
+    EXPECT_EQ(FileText("a;b\n\u2192"), "a;b\n?") << "outside records ';' and line ends stay";
+    EXPECT_EQ(FileText("\u2192"), "_");
 }
 
 TEST(TextUtil, CountsAndCutsCharactersNotBytes) {

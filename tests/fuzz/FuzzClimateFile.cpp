@@ -3,7 +3,8 @@
 
 // Climate data files into a new group and into the master group, then the group arithmetic.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string polku = FuzzFile("climate.kau", data, size);
+    const FuzzFile syote("climate.kau", data, size);
+    const std::string& polku = syote.path();
     TarkHetVektori jaksot(20, 20);
     std::string viesti;
     jaksot.LueIlmastotiedosto(polku, "Perusryhmä", -1, &viesti, 0);

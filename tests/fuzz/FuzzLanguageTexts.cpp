@@ -3,7 +3,8 @@
 
 // Loading a language file, plain or scrambled, and looking texts up.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string polku = FuzzFile("lang.dat", data, size);
+    const FuzzFile syote("lang.dat", data, size);
+    const std::string& polku = syote.path();
     KieliSanasto sanasto;
     sanasto.LueTekstit(polku);
     sanasto.LueTulosTekstit(polku);

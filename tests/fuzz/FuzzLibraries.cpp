@@ -4,7 +4,8 @@
 
 // Structure and device libraries: reading stops at the first bad row and keeps the rows before it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string polku = FuzzFile("library", data, size);
+    const FuzzFile syote("library", data, size);
+    const std::string& polku = syote.path();
     RakOsaVektori rakenteet(10, 20);
     const int tulos = rakenteet.LueTiedosto(polku);
     FUZZ_CHECK(tulos <= 0 && rakenteet.lukumaara() <= 1000);

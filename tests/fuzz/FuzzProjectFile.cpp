@@ -44,15 +44,16 @@ bool SamatProjektit(const KaikkiData& a, const KaikkiData& b) {
 
 // A project read, written and read again gives the same tables, and the second reading finds no bad row.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FuzzFile syote("project.ene", data, size);
     KaikkiData ensimmainen;
     std::vector<std::string> loki;
-    ensimmainen.LueProjekti(FuzzFile("project.ene", data, size), &loki);
+    ensimmainen.LueProjekti(syote.path(), &loki);
 
-    const std::string kopio = FuzzFile("project-copy.ene", nullptr, 0);
-    FUZZ_CHECK(ensimmainen.TallennaProjekti(kopio) == 0);
+    const FuzzFile kopio("project-copy.ene", nullptr, 0);
+    FUZZ_CHECK(ensimmainen.TallennaProjekti(kopio.path()) == 0);
     KaikkiData toinen;
     std::vector<std::string> toinenLoki;
-    toinen.LueProjekti(kopio, &toinenLoki);
+    toinen.LueProjekti(kopio.path(), &toinenLoki);
     FUZZ_CHECK(toinenLoki.empty());
     FUZZ_CHECK(SamatProjektit(ensimmainen, toinen));
     return 0;

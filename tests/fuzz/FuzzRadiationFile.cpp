@@ -3,7 +3,8 @@
 
 // Radiation data files, then the radiation sums of every orientation.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string polku = FuzzFile("radiation.sun", data, size);
+    const FuzzFile syote("radiation.sun", data, size);
+    const std::string& polku = syote.path();
     SateilyVektori sateily(10, 10);
     std::string viesti;
     sateily.LueSateilytiedosto(polku, "Säteily", -1, &viesti, 0);
