@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -175,6 +176,22 @@ void ResultFrame::Panel1Resize() {
     CBmitkatilat->setGeometry(w + 8, CBmitkatilat->y(), w, CBmitkatilat->height());
     Label1->move(8, Label1->y());
     Label2->move(w + 12, Label2->y());
+}
+
+QTextBlockFormat ResultFrame::tabStops(const QTextEdit& teksti, std::span<const double> pisteet) {
+    const double pikseleita = teksti.logicalDpiX() / 72.0;
+    QList<QTextOption::Tab> sarkaimet;
+    for (const double piste : pisteet)
+        sarkaimet.append(QTextOption::Tab(piste * pikseleita, QTextOption::LeftTab));
+    QTextBlockFormat kappale;
+    kappale.setTabPositions(sarkaimet);
+    return kappale;
+}
+
+void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet) {
+    QTextCursor kaikki(teksti.document());
+    kaikki.select(QTextCursor::Document);
+    kaikki.mergeBlockFormat(tabStops(teksti, pisteet));
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {

@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTextBlockFormat;
 class QTextEdit;
 
 // What every result window shares: the top panel with the subject and space lists, the window
@@ -78,6 +79,11 @@ protected:
     std::string titleLine() const;
     // The whole text to the clipboard as HTML and plain text, leaving no selection.
     static void copyText(QTextEdit* teksti);
+    // A paragraph with left tab stops at these positions in points, placed for the edit's screen; a
+    // printout lays the text out at its own resolution and keeps the stops at the same points.
+    static QTextBlockFormat tabStops(const QTextEdit& teksti, std::span<const double> pisteet);
+    // Every paragraph of the edit gets those tab stops.
+    static void setTabStops(QTextEdit& teksti, std::span<const double> pisteet);
 
     QMenu* menu;
 

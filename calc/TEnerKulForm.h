@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class BarMarks;
 class QEXvektori;
 class StringGridView;
 
@@ -17,6 +18,7 @@ class QBarSet;
 class QPieSlice;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QHorizontalStackedBarSeries;
 class QPainter;
 class QPieSeries;
@@ -110,11 +112,15 @@ public:
     QWidget* TabSheet4;
     QChart* Chart1;
     QChartView* chartView;
+    QGraphicsSimpleTextItem* chartTitle;
     QPieSeries* Series1;
     QHorizontalStackedBarSeries* barSeries;
     QBarSet* Series2;
     QBarSet* Series3;
+    // The periods from the last to the first, so that the first is drawn at the top; the sets hold
+    // their points in the same order.
     QBarCategoryAxis* periodAxis;
+    BarMarks* barMarks;
     QValueAxis* valueAxis;
     QTextEdit* RichEdit1;
     StringGrid StringGrid1;
@@ -166,11 +172,14 @@ private:
     void addPiePoint(double arvo, const std::string& nimi);
     void addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi);
     // Hands the collected pie slices, bar points and period names to the chart at once: every
-    // single append makes the chart lay out all its labels again.
+    // single append makes the chart lay out all its labels again. The bars get the periods from the
+    // last one on, as shares in the percent unit.
     void flushBarPoints();
     void applyUnitFormats();
     void fitValueAxis();
     void clearResultText();
+    // Tab stops of the result text and of its printed copy, points.
+    static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};
     void appendLine(const std::string& teksti, bool sininen);
     void writeResults(double yhteensa);
 

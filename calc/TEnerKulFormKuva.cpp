@@ -2,13 +2,17 @@
 // white, the series of each subject and the drawing of the chart into a picture.
 #include "calc/TEnerKulForm.h"
 
+#include "calc/BarMarks.h"
 #include "data/KaikkiData.h"
 #include "platform/FormatFloat.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QSet>
 #include <QtCharts>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,10 +32,40 @@ constexpr std::array<Qt::BrushStyle, 8> kSlicePatterns = {
 
 const QColor kBarGreen(0, 128, 0);
 
+// The format of a share, in the legend and on the bars.
+const std::string kPercentFormat = "##0.# %";
+
+// Where the title starts, from the chart's left edge.
+constexpr qreal kTitleIndent = 5.0;
+
 void StyleSlice(QPieSlice* slice, int index, bool colour) {
     slice->setPen(QPen(Qt::black, 1));
     slice->setBrush(colour ? QBrush(kSliceColours[index % kSliceColours.size()])
                            : QBrush(Qt::black, kSlicePatterns[index % kSlicePatterns.size()]));
+}
+
+// The axis takes its categories as keys and drops a repeated one: a repeated period name gets
+// zero-width spaces until it is a category of its own, and looks the same.
+QStringList DistinctNames(const QStringList& names) {
+    QStringList distinct;
+    QSet<QString> used;
+    for (QString name : names) {
+        while (name.isEmpty() || used.contains(name))
+            name += QChar(0x200B);
+        used.insert(name);
+        distinct.append(name);
+    }
+    return distinct;
+}
+
+// The new values go in before the old ones are taken out, so the chart keeps its bar items instead
+// of deleting all of them and building them again.
+void ReplaceValues(QBarSet* set, const QList<qreal>& values) {
+    const int old = set->count();
+    if (!values.isEmpty())
+        set->append(values);
+    if (old > 0)
+        set->remove(0, old);
 }
 
 } // namespace
@@ -42,13 +76,17 @@ void TEnerKulForm::createChart() {
     Chart1->setBackgroundRoundness(0);
     Chart1->setPlotAreaBackgroundBrush(Qt::white);
     Chart1->setPlotAreaBackgroundVisible(true);
-    Chart1->setMargins(QMargins(1, 1, 1, 1));
     Chart1->legend()->setAlignment(Qt::AlignTop);
     Chart1->legend()->setLabelColor(Qt::black);
+    // The title is left-aligned, which the chart's own title cannot be; the legend starts below it.
+    chartTitle = new QGraphicsSimpleTextItem(Chart1);
     QFont titleFont = Chart1->titleFont();
     titleFont.setBold(true);
-    Chart1->setTitleFont(titleFont);
-    Chart1->setTitleBrush(Qt::black);
+    chartTitle->setFont(titleFont);
+    chartTitle->setBrush(Qt::black);
+    chartTitle->setPos(kTitleIndent, 1.0);
+    chartTitle->setZValue(100);
+    Chart1->setMargins(QMargins(1, 1 + QFontMetrics(titleFont).height(), 1, 1));
 
     Series1 = new QPieSeries;
     Series1->setVisible(false);
@@ -64,10 +102,11 @@ void TEnerKulForm::createChart() {
     barSeries->append(Series3);
     barSeries->setBarWidth(0.95);
     Chart1->addSeries(barSeries);
+    barMarks = new BarMarks(Chart1, barSeries);
 
+    // The axis draws its first category at the bottom whatever its reverse flag says, so the
+    // periods go in from the last one on.
     periodAxis = new QBarCategoryAxis;
-    // The first period at the top.
-    periodAxis->setReverse(true);
     valueAxis = new QValueAxis;
     valueAxis->setLabelFormat("%.0f");
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
@@ -106,9 +145,6 @@ void TEnerKulForm::applyColourSetting() {
 
 void TEnerKulForm::setUpSeries() {
     Series1->clear();
-    Series2->remove(0, Series2->count());
-    Series3->remove(0, Series3->count());
-    periodAxis->clear();
     qDeleteAll(pendingSlices);
     pendingSlices.clear();
     pendingSeries2.clear();
@@ -133,8 +169,9 @@ void TEnerKulForm::setUpSeries() {
     } else if (!tase && mukana) {
         barSeries->take(Series3);
         Series3->setParent(this);
+        Series3->remove(0, Series3->count());
     }
-    barSeries->setLabelsVisible(!tase);
+    barMarks->setVisible(!tase);
 
     Series1->setVisible(Kuvatyyppi == 1);
     barSeries->setVisible(Kuvatyyppi != 1);
@@ -145,24 +182,45 @@ void TEnerKulForm::setUpSeries() {
 }
 
 void TEnerKulForm::addPiePoint(double arvo, const std::string& nimi) {
-    auto* sektori = new QPieSlice(QString::fromStdString(nimi), arvo, this);
-    StyleSlice(sektori, Series1->count() + pendingSlices.size(), Varillinen == 1);
-    pendingSlices.append(sektori);
+    pendingSlices.append(new QPieSlice(QString::fromStdString(nimi), arvo, this));
 }
 
 void TEnerKulForm::addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi) {
     QList<qreal>& pisteet = sarja == Series2 ? pendingSeries2 : pendingSeries3;
     pisteet.append(arvo);
-    if (sarja->count() + pisteet.size() > periodAxis->count() + pendingPeriods.size())
+    if (pisteet.size() > pendingPeriods.size())
         pendingPeriods.append(QString::fromStdString(nimi));
 }
 
 void TEnerKulForm::flushBarPoints() {
     Series1->append(pendingSlices);
     pendingSlices.clear();
-    Series2->append(pendingSeries2);
-    Series3->append(pendingSeries3);
-    periodAxis->append(pendingPeriods);
+    // The theme gives every slice it takes a white border: ours go on afterwards.
+    const QList<QPieSlice*> slices = Series1->slices();
+    for (int i = 0; i < slices.size(); ++i)
+        StyleSlice(slices[i], i, Varillinen == 1);
+
+    for (QList<qreal>* points : {&pendingSeries2, &pendingSeries3})
+        std::reverse(points->begin(), points->end());
+    std::reverse(pendingPeriods.begin(), pendingPeriods.end());
+    if (series2Marks == PointText::Share) {
+        // Each bar's share of all the bars shown.
+        double sum = 0.0;
+        for (const QList<qreal>* points : {&pendingSeries2, &pendingSeries3})
+            for (const qreal value : *points)
+                sum += value;
+        for (QList<qreal>* points : {&pendingSeries2, &pendingSeries3})
+            for (qreal& value : *points)
+                value = sum > 0.0 ? 100.0 * value / sum : 0.0;
+    }
+    // Categories set again, even the same ones, make the axis measure every label.
+    const QStringList categories = DistinctNames(pendingPeriods);
+    if (periodAxis->categories() != categories) {
+        periodAxis->clear();
+        periodAxis->append(categories);
+    }
+    ReplaceValues(Series2, pendingSeries2);
+    ReplaceValues(Series3, pendingSeries3);
     pendingSeries2.clear();
     pendingSeries3.clear();
     pendingPeriods.clear();
@@ -176,17 +234,18 @@ void TEnerKulForm::applyUnitFormats() {
         const std::string arvo =
             legendText == PointText::Value
                 ? FormatFloat(valueFormat, sektori->value())
-                : FormatFloat("##0.# %", summa > 0.0 ? 100.0 * sektori->value() / summa : 0.0);
+                : FormatFloat(kPercentFormat, summa > 0.0 ? 100.0 * sektori->value() / summa : 0.0);
         merkit[i]->setLabel(sektori->label() + "  " + QString::fromStdString(arvo));
     }
-    // Qt Charts writes only a bar's own value on it, so shares cannot be marked on the bars.
-    if (series2Marks == PointText::Value) {
-        const std::size_t maski = valueFormat.find_first_not_of("#0,.");
-        const std::string loppu = maski == std::string::npos ? std::string() : valueFormat.substr(maski);
-        barSeries->setLabelsFormat(QString::fromStdString("@value" + loppu));
-    } else {
-        barSeries->setLabelsVisible(false);
+    // In shares the bars hold the shares already.
+    const std::string& format = series2Marks == PointText::Value ? valueFormat : kPercentFormat;
+    QList<qreal> values;
+    QStringList texts;
+    for (int i = 0; i < Series2->count(); ++i) {
+        values.append(Series2->at(i));
+        texts.append(QString::fromStdString(FormatFloat(format, Series2->at(i))));
     }
+    barMarks->setMarks(values, texts, Series2->labelFont(), QPen(Series2->labelColor()));
 }
 
 void TEnerKulForm::fitValueAxis() {

@@ -9,12 +9,24 @@
 #include "data/TextUtil.h"
 #include "data/TilaVektori.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 // Record names in rows and chart labels are cut to 30 characters, group names to 78.
 std::string Cut(std::string text, std::size_t characters) {
     CutChars(text, characters);
     return text;
+}
+
+// The rows from `first` on, `count` of them, that `included` takes.
+template <typename Included> std::vector<int> IncludedRows(int first, int count, const Included& included) {
+    std::vector<int> rows;
+    for (int k = first; k < first + count; ++k)
+        if (included(k))
+            rows.push_back(k);
+    return rows;
 }
 
 std::string RecordName(const QEXvektori& table, int row) {
@@ -87,12 +99,14 @@ double TEnerKulForm::LaskeRakenneosat(int tila, int taulukkoon, int kuvaan) {
     const auto mukana = [&](int k) {
         return inSpace(components->HaeKokonais(k, 1), s) && components->HaeKokonais(k, 2) > 0;
     };
+    // The components of each group that count, looked up once rather than once per period.
+    std::array<std::vector<int>, 6> ryhmat;
+    for (int g = ensimmainen; g <= viimeinen; ++g)
+        ryhmat[g] = IncludedRows(components->HaeEnsimmainen(g), components->RyhmanMaara(g), mukana);
     const auto ryhmanSumma = [&](int g, int p) {
         double summa = 0.0;
-        const int alku = components->HaeEnsimmainen(g);
-        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k)
-            if (mukana(k))
-                summa += calculation->LaskeRakOsaHavio(k, p) * kerroin;
+        for (const int k : ryhmat[g])
+            summa += calculation->LaskeRakOsaHavio(k, p) * kerroin;
         return summa;
     };
     const auto ryhmanNimi = [&](int g) { return Cut(resultText(123, g), 78); };
@@ -139,12 +153,13 @@ double TEnerKulForm::LaskeIlmanvaihto(int tila, int taulukkoon, int kuvaan) {
     const auto mukana = [&](int k) {
         return inSpace(ventilation->HaeKokonais(k, 1), s) && ventilation->HaeKokonais(k, 2) > 0;
     };
+    const std::array<std::vector<int>, 3> tyypit = {
+        std::vector<int>(), IncludedRows(ventilation->HaeEnsimmainen(1), ventilation->TyypinMaara(1), mukana),
+        IncludedRows(ventilation->HaeEnsimmainen(2), ventilation->TyypinMaara(2), mukana)};
     const auto tyypinSumma = [&](int t, int p) {
         double summa = 0.0;
-        const int alku = ventilation->HaeEnsimmainen(t);
-        for (int k = alku; k < alku + ventilation->TyypinMaara(t); ++k)
-            if (mukana(k))
-                summa += calculation->LaskeIvHavio(k, p) * kerroin;
+        for (const int k : tyypit[t])
+            summa += calculation->LaskeIvHavio(k, p) * kerroin;
         return summa;
     };
 
@@ -298,10 +313,9 @@ double TEnerKulForm::LaskeSateilyKuormat(int tila, int taulukkoon, int kuvaan) {
     // Every component of the five groups, in group order.
     std::vector<int> rivit;
     for (int g = 1; g <= 5; ++g) {
-        const int alku = components->HaeEnsimmainen(g);
-        for (int k = alku; k < alku + components->RyhmanMaara(g); ++k)
-            if (mukana(k))
-                rivit.push_back(k);
+        const std::vector<int> ryhma =
+            IncludedRows(components->HaeEnsimmainen(g), components->RyhmanMaara(g), mukana);
+        rivit.insert(rivit.end(), ryhma.begin(), ryhma.end());
     }
 
     double yhteensa = 0.0;

@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "data/TilaVektori.h"
 
+#include <QGraphicsSimpleTextItem>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtCharts>
@@ -23,11 +24,7 @@ void TEnerKulForm::clearResultText() {
 void TEnerKulForm::appendLine(const std::string& teksti, bool sininen) {
     std::string rivi = teksti;
     CutChars(rivi, kLineLimit);
-    QTextBlockFormat kappale;
-    QList<QTextOption::Tab> sarkaimet;
-    for (int kohta = 120; kohta <= 720; kohta += 100)
-        sarkaimet.append(QTextOption::Tab(kohta, QTextOption::LeftTab));
-    kappale.setTabPositions(sarkaimet);
+    const QTextBlockFormat kappale = tabStops(*RichEdit1, kTextTabStops);
     QTextCharFormat merkit;
     merkit.setForeground(sininen && Varillinen == 1 ? QColor(0, 0, 255) : QColor(Qt::black));
 
@@ -74,11 +71,14 @@ void TEnerKulForm::writeResults(double yhteensa) {
     std::string otsikko =
         CBmitatark->currentText().toStdString() + ": " + FormatFixed(yhteensa, 2) + " " + yksikko;
     CutChars(otsikko, kLineLimit);
-    Chart1->setTitle(QString::fromStdString(otsikko));
+    chartTitle->setText(QString::fromStdString(otsikko));
 
-    // One edit block, so the text is laid out once rather than after every line.
+    // One edit block, so the text is laid out once rather than after every line. Emptied inside
+    // the block, the document counts as new: the edit lays out what is shown and the rest follows
+    // when the window is idle.
     QTextCursor muokkaus(RichEdit1->document());
     muokkaus.beginEditBlock();
+    RichEdit1->document()->clear();
     TaulukkoTekstiksi();
     appendLine(" ", false);
     appendLine(resultText(122, 9) + "\t" + FormatFixed(yhteensa, 2) + " " + yksikko, false);

@@ -17,17 +17,8 @@
 
 namespace {
 
-// Every paragraph of the edit gets these tab stops, in pixels.
-void SetTabStops(QTextEdit* edit, std::initializer_list<int> stops) {
-    QList<QTextOption::Tab> tabs;
-    for (int stop : stops)
-        tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    QTextCursor all(edit->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
-}
+// Tab stops of the printed heading, points.
+constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
 
 } // namespace
 
@@ -40,7 +31,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     }
     if (Data) {
         REtulos1->setPlainText(QString::fromStdString(Data->headerText));
-        SetTabStops(REtulos1, {100, 175, 225, 300, 375});
+        setTabStops(*REtulos1, kHeadingTabStops);
     }
     Paivita(nullptr);
     // The result text goes through the clipboard so that its colours come along; the clipboard
@@ -48,7 +39,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     copyText(RichEdit1);
     REtulos2->clear();
     REtulos2->paste();
-    SetTabStops(REtulos2, {120, 220, 320, 420, 520, 620, 720});
+    setTabStops(*REtulos2, kTextTabStops);
     if (QRenergiankulutus) {
         QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva, Data);
         QRenergiankulutus->Preview();

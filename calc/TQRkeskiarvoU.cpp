@@ -15,6 +15,7 @@ TQRkeskiarvoU::TQRkeskiarvoU(QObject* owner)
     PageFooterBand1 = {3.2, true, {&QRShape2}};
     ChildBand3 = {11.6, true, {&QRSysData1, &QRSysData2, &QRImage1}};
     QRImage1.picture = BuiltInLogo();
+    QRRichText1.fitWidth = true;
     pageHeader = {&PageHeaderBand1, &ChildBand2};
     detail = {&DetailBand1};
     pageFooter = {&PageFooterBand1, &ChildBand3};

@@ -7,25 +7,36 @@
 #include "data/TextUtil.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr std::size_t kLineLimit = 255;
-const std::vector<double> kResultTabStops = {130, 220, 280, 340, 400, 460};
+const std::array<double, 6> kResultTabStops = {130, 220, 280, 340, 400, 460};
 
-QTextBlockFormat TabStops(const QWidget& view, const std::vector<double>& pisteet) {
-    const double pikseleita = view.logicalDpiX() / 72.0;
-    QList<QTextOption::Tab> sarkaimet;
-    for (double piste : pisteet)
-        sarkaimet.append(QTextOption::Tab(piste * pikseleita, QTextOption::LeftTab));
-    QTextBlockFormat kappale;
-    kappale.setTabPositions(sarkaimet);
-    return kappale;
+// The printout's Arial 13 pixels, in points so that the window and the printout scale alike, made
+// smaller where the family found draws the separator lines' "========" too wide to end before the
+// next stop: the lines then stay under their columns.
+QFont ColumnFont(const QWidget& view) {
+    constexpr double kRoom = 0.9;
+    QFont fontti(QStringLiteral("Arial"));
+    fontti.setPointSizeF(13 * 72.0 / 96.0);
+    double kapein = kResultTabStops.front();
+    for (std::size_t i = 1; i < kResultTabStops.size(); ++i)
+        kapein = std::min(kapein, kResultTabStops[i] - kResultTabStops[i - 1]);
+    const double leveys = QFontMetricsF(fontti, &view).horizontalAdvance(QStringLiteral("========")) * 72.0 /
+                          view.logicalDpiX();
+    if (leveys > kRoom * kapein)
+        fontti.setPointSizeF(fontti.pointSizeF() * kRoom * kapein / leveys);
+    return fontti;
 }
 
 QTextEdit* RichText(QWidget* parent) {
@@ -51,6 +62,7 @@ void TulosIkkuna::createControls() {
     Label2->setText("Tarkasteltava tila:");
 
     resultView = RichText(this);
+    resultView->setFont(ColumnFont(*resultView));
     resultView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -91,7 +103,7 @@ void TulosIkkuna::clearText() {
 void TulosIkkuna::appendLine(const std::string& teksti) {
     std::string rivi = teksti;
     CutChars(rivi, kLineLimit);
-    const QTextBlockFormat kappale = TabStops(*resultView, kResultTabStops);
+    const QTextBlockFormat kappale = tabStops(*resultView, kResultTabStops);
     QTextCursor kursori(resultView->document());
     kursori.movePosition(QTextCursor::End);
     if (textEmpty)
@@ -146,7 +158,7 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
     if (Data) {
         REotsikko->clear();
         QTextCursor kursori(REotsikko->document());
-        kursori.setBlockFormat(TabStops(*REotsikko, otsikonSarkaimet));
+        kursori.setBlockFormat(tabStops(*REotsikko, otsikonSarkaimet));
         kursori.insertText(QString::fromStdString(Data->headerText));
     }
     if (QRkeskiarvoU) {

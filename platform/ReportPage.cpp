@@ -61,7 +61,8 @@ double ReportPage::Pixels(double millimetres) {
 struct ReportPage::Layout {
     struct Text {
         std::unique_ptr<QTextDocument> document;
-        std::vector<double> lineEnds; // bottom of each line, ascending
+        double scale = 1.0;           // drawn size / laid-out size
+        std::vector<double> lineEnds; // bottom of each line as drawn, ascending
     };
 
     QImage device{1, 1, QImage::Format_RGB32};
@@ -83,20 +84,25 @@ struct ReportPage::Layout {
         }
         document->documentLayout()->setPaintDevice(&device);
         document->setDocumentMargin(0);
-        document->setTextWidth(Pixels(control.geometry.width()));
-        Text text{std::move(document), {}};
+        const double width = Pixels(control.geometry.width());
+        document->setTextWidth(control.fitWidth ? -1.0 : width);
+        Text text{std::move(document), 1.0, {}};
         // Asking for the size finishes the layout, which places the lines.
-        text.document->size();
+        const double laidOut = text.document->size().width();
+        if (control.fitWidth && laidOut > width)
+            text.scale = width / laidOut;
         for (QTextBlock block = text.document->begin(); block.isValid(); block = block.next()) {
             const QTextLayout* lines = block.layout();
             for (int i = 0; i < lines->lineCount(); ++i)
-                text.lineEnds.push_back(lines->position().y() + lines->lineAt(i).rect().bottom());
+                text.lineEnds.push_back((lines->position().y() + lines->lineAt(i).rect().bottom()) *
+                                        text.scale);
         }
         texts[&control] = std::move(text);
     }
 
     double textHeight(const ReportControl& control) const {
-        return texts.at(&control).document->size().height();
+        const Text& text = texts.at(&control);
+        return text.document->size().height() * text.scale;
     }
 
     // Room below a stretching text: what the design leaves under the control.
@@ -249,16 +255,19 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
                 painter.drawLine(rect.topLeft(), rect.topRight());
                 break;
             case ReportControl::Kind::RichText: {
+                const Layout::Text& text = layout.texts.at(control);
                 const double top = placed.firstPart ? rect.top() : placed.top;
                 painter.translate(rect.left(), top - placed.textFrom);
-                const QRectF slice(0, placed.textFrom, rect.width(), placed.textTo - placed.textFrom);
+                painter.scale(text.scale, text.scale);
+                const QRectF slice(0, placed.textFrom / text.scale, rect.width() / text.scale,
+                                   (placed.textTo - placed.textFrom) / text.scale);
                 painter.setClipRect(slice, Qt::IntersectClip);
                 // Only the lines inside the slice are drawn at all: a line clipped away would still
                 // be in a PDF's text.
                 QAbstractTextDocumentLayout::PaintContext context;
                 context.clip = slice.adjusted(0, 0.5, 0, -0.5);
                 context.palette.setColor(QPalette::Text, Qt::black);
-                layout.texts.at(control).document->documentLayout()->draw(&painter, context);
+                text.document->documentLayout()->draw(&painter, context);
                 break;
             }
             case ReportControl::Kind::Picture: {

@@ -23,6 +23,9 @@ struct ReportControl {
     QRectF geometry;
     // Rich text: the caller's edit whose content prints as it stands when the report is drawn.
     QPointer<QTextEdit> text;
+    // Rich text holding columns: its lines are not wrapped, and a text wider than the control is
+    // drawn smaller, so that every line keeps its columns.
+    bool fitWidth = false;
     // Picture: drawn at its own size, 96 pixels per inch, clipped to the control.
     QImage picture;
     bool centre = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calc/BarMarks.h"
 #include "calc/TEnerKulForm.h"
 
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QtCharts>
 
 #include <map>
@@ -67,11 +69,22 @@ inline std::vector<std::pair<std::string, double>> PiePoints(const TEnerKulForm&
     return points;
 }
 
+// The set holds the periods from the last one on, so that the first is drawn at the top; these are
+// its points from the first period on.
 inline std::vector<double> BarPoints(const QBarSet* set) {
     std::vector<double> points;
-    for (int i = 0; i < set->count(); ++i)
+    for (int i = set->count() - 1; i >= 0; --i)
         points.push_back(set->at(i));
     return points;
+}
+
+// The period names on the axis from the first period on, as they read (a repeated name carries
+// zero-width spaces to make it a category of its own).
+inline QStringList PeriodNames(const TEnerKulForm& form) {
+    QStringList names;
+    for (QString category : form.periodAxis->categories())
+        names.prepend(category.remove(QChar(0x200B)));
+    return names;
 }
 
 inline std::vector<std::string> ResultLines(const TEnerKulForm& form) {

@@ -170,7 +170,7 @@ TEST(EnergyOutput, CopyChart) {
         ASSERT_TRUE(copied->hasFormat("image/svg+xml"));
         const QByteArray svg = copied->data("image/svg+xml");
         EXPECT_TRUE(svg.contains("<svg"));
-        EXPECT_TRUE(svg.contains(form->Chart1->title().toUtf8()));
+        EXPECT_TRUE(svg.contains(form->chartTitle->text().toUtf8()));
         EXPECT_TRUE(svg.contains(legendText));
         // The chart is given back to its view at its own size.
         EXPECT_EQ(form->Chart1->size(), QSizeF(form->chartView->size()));
@@ -217,7 +217,10 @@ TEST(EnergyOutput, PrintPreview) {
         for (const QTextOption::Tab& tab :
              form->REtulos2->document()->lastBlock().blockFormat().tabPositions())
             stops << tab.position;
-        EXPECT_EQ(stops, QList<qreal>({120, 220, 320, 420, 520, 620, 720}));
+        // Points, placed for the screen.
+        const double pixels = form->REtulos2->logicalDpiX() / 72.0;
+        EXPECT_EQ(stops, QList<qreal>({120 * pixels, 220 * pixels, 320 * pixels, 420 * pixels, 520 * pixels,
+                                       620 * pixels, 720 * pixels}));
         EXPECT_EQ(QApplication::clipboard()->text(), form->RichEdit1->toPlainText());
 
         const std::string text = pdftools::Text(pdf);

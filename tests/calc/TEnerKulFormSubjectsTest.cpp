@@ -279,7 +279,7 @@ TEST_P(SubjectTest, WorksheetTitleAndPoints) {
     auto form = OpenWindow(*data, c.position, c.kind);
 
     EXPECT_EQ(Worksheet(*form), c.rows);
-    EXPECT_EQ(form->Chart1->title().toStdString(), c.title);
+    EXPECT_EQ(form->chartTitle->text().toStdString(), c.title);
 
     const Points pie = PiePoints(*form);
     ASSERT_EQ(pie.size(), c.pie.size());
@@ -296,7 +296,7 @@ TEST_P(SubjectTest, WorksheetTitleAndPoints) {
     for (std::size_t i = 0; i < series3.size(); ++i)
         EXPECT_NEAR(series3[i], c.series3[i], 1e-9);
     if (c.kind == 2) {
-        EXPECT_EQ(form->periodAxis->categories(), QStringList({"P1", "P2"}));
+        EXPECT_EQ(PeriodNames(*form), QStringList({"P1", "P2"}));
     }
 }
 

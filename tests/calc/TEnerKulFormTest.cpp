@@ -161,7 +161,7 @@ TEST(EnergyWindow, PeriodOfNoDuration) {
             Row("2", "P3", {{3, "10.000"}, {4, "10.000"}, {5, "0.500"}, {6, "5.000"}}),
             Row("3", "Internal total", {{3, "30.000"}, {4, "20.000"}, {5, " "}, {6, "18.330"}})}));
     EXPECT_EQ(BarPoints(form->Series2), (std::vector<double>{13.33, 5.0}));
-    EXPECT_EQ(form->periodAxis->categories(), QStringList({"P1", "P3"}));
+    EXPECT_EQ(PeriodNames(*form), QStringList({"P1", "P3"}));
 
     form->CBmitatark->setCurrentIndex(3);
     form->CBmitatarkChange();
@@ -237,7 +237,7 @@ TEST(EnergyWindow, Units) {
                       Row("2", "Roofs:", {{3, c.values[0]}}), Row("2", "Walls:", {{3, c.values[1]}}),
                       Row("2", "Windows:", {{3, c.values[2]}}), Row("2", "Others:", {{3, c.values[3]}}),
                       Row("4", "Components total", {{4, c.values[4]}})}));
-        EXPECT_EQ(form->Chart1->title().toStdString(), c.title);
+        EXPECT_EQ(form->chartTitle->text().toStdString(), c.title);
         QStringList legend;
         for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->Series1))
             legend << marker->label();
@@ -394,7 +394,10 @@ TEST(EnergyWindow, ResultText) {
     QList<qreal> stops;
     for (const QTextOption::Tab& tab : form->RichEdit1->document()->begin().blockFormat().tabPositions())
         stops << tab.position;
-    EXPECT_EQ(stops, QList<qreal>({120, 220, 320, 420, 520, 620, 720}));
+    // Points, placed for the screen.
+    const double pixels = form->RichEdit1->logicalDpiX() / 72.0;
+    EXPECT_EQ(stops, QList<qreal>({120 * pixels, 220 * pixels, 320 * pixels, 420 * pixels, 520 * pixels,
+                                   620 * pixels, 720 * pixels}));
 
     // Black and white: no blue. A space without floor area and volume: only the total line.
     data->blackAndWhite = 1;
@@ -438,7 +441,7 @@ TEST(EnergyWindow, SeriesSetUp) {
         EXPECT_EQ(form->Series1->isVisible(), c.kind == 1);
         EXPECT_EQ(form->barSeries->isVisible(), c.kind == 2);
         EXPECT_EQ(form->barSeries->barSets().contains(form->Series3), c.balance);
-        EXPECT_EQ(form->barSeries->isLabelsVisible(), !c.balance);
+        EXPECT_EQ(form->barMarks->isVisible(), !c.balance);
         for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->barSeries))
             EXPECT_EQ(marker->isVisible(), c.balance && c.kind == 2);
     }
