@@ -7,6 +7,27 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+// Whether the user can see the field or reach it: a page of a tab widget other than the one shown
+// counts while its tab is offered.
+bool Reachable(const QWidget* field) {
+    for (const QWidget* widget = field; widget != nullptr && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (!widget->isHidden())
+            continue;
+        const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs == nullptr || !tabs->isTabVisible(tabs->indexOf(const_cast<QWidget*>(widget))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 NumberFields::NumberFields(QWidget* owner, const KieliSanasto& texts) : owner(owner), texts(texts) {}
 
@@ -33,7 +54,7 @@ QString FieldText(const QWidget* field) {
 bool NumberFields::Read(QWidget* field, double lower, double upper, const QString& label,
                         double& value) const {
     const auto remembered = shown.find(field);
-    const bool editable = field->isEnabled() && field->isVisibleTo(field->window());
+    const bool editable = field->isEnabled() && Reachable(field);
     if (remembered != shown.end() && !editable) {
         value = remembered->second.value;
         return true;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+class NumberFields;
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+
+// A child widget that carries its member's name as object name, so scripts and tests find it.
+template <class Widget> Widget* NamedChild(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// An editable combo box offering the suggestions; typing does not add to them.
+QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& suggestions);
+
+// Lays rows of a label and its field into the grid's first two columns, below what it holds.
+void AddRows(QGridLayout* grid, std::initializer_list<std::pair<QWidget*, QWidget*>> rows);
+
+// The dialog's buttons in one row, on its right.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+
+// One number field of an editor: its label (whose text names the field in the error box), bounds
+// and the slot of the value it gives.
+struct NumberField {
+    QWidget* field;
+    const QLabel* label;
+    double lower;
+    double upper;
+    std::size_t slot;
+};
+
+// Reads the fields in order into their slots; false at the first refusal, whose box is shown.
+bool ReadNumberFields(const NumberFields& numbers, std::span<const NumberField> fields,
+                      std::span<double> values);
