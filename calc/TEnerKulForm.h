@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class BarMarks;
 class QEXvektori;
@@ -175,6 +176,7 @@ private:
     // single append makes the chart lay out all its labels again. The bars get the periods from the
     // last one on, as shares in the percent unit.
     void flushBarPoints();
+    void fillPie();
     void applyUnitFormats();
     void fitValueAxis();
     void clearResultText();
@@ -185,7 +187,7 @@ private:
 
     bool resultTextEmpty = true;
 
-    QList<QPieSlice*> pendingSlices;
+    QList<std::pair<QString, qreal>> pendingSlices;
     QList<qreal> pendingSeries2;
     QList<qreal> pendingSeries3;
     QStringList pendingPeriods;

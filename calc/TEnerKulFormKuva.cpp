@@ -144,8 +144,6 @@ void TEnerKulForm::applyColourSetting() {
 }
 
 void TEnerKulForm::setUpSeries() {
-    Series1->clear();
-    qDeleteAll(pendingSlices);
     pendingSlices.clear();
     pendingSeries2.clear();
     pendingSeries3.clear();
@@ -182,7 +180,7 @@ void TEnerKulForm::setUpSeries() {
 }
 
 void TEnerKulForm::addPiePoint(double arvo, const std::string& nimi) {
-    pendingSlices.append(new QPieSlice(QString::fromStdString(nimi), arvo, this));
+    pendingSlices.append({QString::fromStdString(nimi), arvo});
 }
 
 void TEnerKulForm::addBarPoint(QBarSet* sarja, double arvo, const std::string& nimi) {
@@ -193,12 +191,7 @@ void TEnerKulForm::addBarPoint(QBarSet* sarja, double arvo, const std::string& n
 }
 
 void TEnerKulForm::flushBarPoints() {
-    Series1->append(pendingSlices);
-    pendingSlices.clear();
-    // The theme gives every slice it takes a white border: ours go on afterwards.
-    const QList<QPieSlice*> slices = Series1->slices();
-    for (int i = 0; i < slices.size(); ++i)
-        StyleSlice(slices[i], i, Varillinen == 1);
+    fillPie();
 
     for (QList<qreal>* points : {&pendingSeries2, &pendingSeries3})
         std::reverse(points->begin(), points->end());
@@ -224,6 +217,35 @@ void TEnerKulForm::flushBarPoints() {
     pendingSeries2.clear();
     pendingSeries3.clear();
     pendingPeriods.clear();
+}
+
+void TEnerKulForm::fillPie() {
+    // The slices shown take the new labels and values in place and only the missing ones are added:
+    // clearing deletes every slice and legend marker one by one, and a new slice costs some hundred
+    // times what laying out one slice does. Each changed value lays out every slice again, so when
+    // slices go or more values change than that, the series is filled anew.
+    constexpr qsizetype kManyChanges = 100;
+    QList<QPieSlice*> slices = Series1->slices();
+    qsizetype changes = 0;
+    for (qsizetype i = 0; i < slices.size() && i < pendingSlices.size(); ++i)
+        changes += slices[i]->value() != pendingSlices[i].second;
+    if (slices.size() > pendingSlices.size() || changes > kManyChanges) {
+        Series1->clear();
+        slices.clear();
+    }
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        slices[i]->setLabel(pendingSlices[i].first);
+        slices[i]->setValue(pendingSlices[i].second);
+    }
+    QList<QPieSlice*> added;
+    for (qsizetype i = slices.size(); i < pendingSlices.size(); ++i)
+        added.append(new QPieSlice(pendingSlices[i].first, pendingSlices[i].second, this));
+    Series1->append(added);
+    pendingSlices.clear();
+    // The theme gives every slice it takes a white border: ours go on afterwards.
+    slices = Series1->slices();
+    for (int i = 0; i < slices.size(); ++i)
+        StyleSlice(slices[i], i, Varillinen == 1);
 }
 
 void TEnerKulForm::applyUnitFormats() {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -94,6 +96,62 @@ TEST(EnergyChart, SliceBordersAfterRefresh) {
         EXPECT_EQ(fills.size(), 7u);
         for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->Series1))
             EXPECT_EQ(marker->pen().color(), QColor(Qt::black));
+    }
+}
+
+// What the pie shows: each slice's label, value, border and fill, and its legend text and fill.
+using SliceLook = std::tuple<QString, qreal, QRgb, QRgb, int, QString, QRgb, int>;
+std::vector<SliceLook> PieLook(const TEnerKulForm& form) {
+    std::vector<SliceLook> look;
+    const QList<QLegendMarker*> markers = form.Chart1->legend()->markers(form.Series1);
+    const QList<QPieSlice*> slices = form.Series1->slices();
+    EXPECT_EQ(markers.size(), slices.size());
+    for (qsizetype i = 0; i < slices.size() && i < markers.size(); ++i)
+        look.emplace_back(slices[i]->label(), slices[i]->value(), slices[i]->pen().color().rgb(),
+                          slices[i]->brush().color().rgb(), slices[i]->brush().style(), markers[i]->label(),
+                          markers[i]->brush().color().rgb(), markers[i]->brush().style());
+    return look;
+}
+
+// A refresh keeps the slices it can and changes them in place: after every change of the project
+// the pie and its legend are what a window opened afresh shows, whether slices came, went or took
+// new names and values, a few or more than a hundred of them.
+TEST(EnergyChart, PieAfterProjectChanges) {
+    const auto setEveryU = [](double u) {
+        return [u](KaikkiData& data) {
+            for (int k = 0; k < data.components->lukumaara(); ++k)
+                data.components->MuutaKentta(k, 0, nullptr, &u, nullptr);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void(KaikkiData&)>>> changes = {
+        {"renamed", [](KaikkiData& data) { data.components->MuutaKentta(2, 0, "Door", nullptr, nullptr); }},
+        {"one value",
+         [](KaikkiData& data) {
+             const double u = 2.0;
+             data.components->MuutaKentta(3, 0, nullptr, &u, nullptr);
+         }},
+        {"every value", setEveryU(0.5)},
+        {"one added", [](KaikkiData& data) { AddComponent(data, {.name = "Wall 7", .area = 70.0}); }},
+        {"one deleted", [](KaikkiData& data) { data.components->Poista(1); }},
+        {"120 added",
+         [](KaikkiData& data) {
+             for (int k = 1; k <= 120; ++k)
+                 AddComponent(data, {.name = "Panel " + std::to_string(k), .area = 1.0 + k});
+         }},
+        {"every value of 127", setEveryU(0.75)},
+        {"all deleted", [](KaikkiData& data) { data.components->Tyhjenna(); }},
+    };
+    auto data = WallProject({{"P1", 100.0, 20.0, 19.0}});
+    for (int k = 1; k <= 6; ++k)
+        AddComponent(*data, {.name = "Wall " + std::to_string(k), .u = 1.0, .area = 10.0 * k});
+    auto form = OpenWindow(*data, 5, 1);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change(*data);
+        form->Paivita(data.get());
+        const std::vector<SliceLook> look = PieLook(*form);
+        EXPECT_EQ(look, PieLook(*OpenWindow(*data, 5, 1)));
+        EXPECT_EQ(look.size(), static_cast<std::size_t>(data->components->lukumaara()));
     }
 }
 
