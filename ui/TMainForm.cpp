@@ -350,8 +350,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 QMdiSubWindow* TMainForm::addChild(QWidget* window) {
+    // A child opens at its own design size (or the size its layout asks for), each one a step down
+    // and right of the one before, as new child windows are placed on the desktop.
+    const QSize size = (window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint())
+                           .expandedTo(window->minimumSizeHint());
+    const int step = 24 * int(mdiArea->subWindowList().size());
     QMdiSubWindow* frame = mdiArea->addSubWindow(window);
     window->show();
+    frame->resize(size + frame->size() - window->size());
+    frame->move(step, step);
     return frame;
 }
 
