@@ -6,6 +6,7 @@
 #include "ui/TNoHeatForm.h"
 #include "ui/TRakosaForm.h"
 #include "ui/TSlaiteDLG.h"
+#include "ui/TreeNodes.h"
 #include "ui/UiText.h"
 
 #include <QTreeWidget>
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kindRole = Qt::UserRole;
-constexpr int groupRole = Qt::UserRole + 1;
-constexpr int rowRole = Qt::UserRole + 2;
 
 // Node kinds; the ventilation kinds are their record type + 3.
 constexpr int heatedKind = 1;
@@ -194,9 +191,9 @@ private:
         node->setText(0, text.left(longestNodeText));
         if (icon >= 0 && std::size_t(icon) < icons.size())
             node->setIcon(0, icons[std::size_t(icon)]);
-        node->setData(0, kindRole, kind);
-        node->setData(0, groupRole, group);
-        node->setData(0, rowRole, row);
+        node->setData(0, NodeKindRole, kind);
+        node->setData(0, NodeGroupRole, group);
+        node->setData(0, NodeRowRole, row);
         return node;
     }
 
@@ -248,7 +245,7 @@ private:
 
 AllInOnePuu::AllInOnePuu() {
     for (const int icon : iconFiles)
-        icons[std::size_t(icon)] = QIcon(QStringLiteral(":/icons/node%1.svg").arg(icon));
+        icons[std::size_t(icon)] = QIcon(NodeIconFile(icon));
 }
 
 void AllInOnePuu::Tayta(QWidget*, QTreeWidget* tree, KaikkiData* data) {
@@ -267,15 +264,15 @@ void AllInOnePuu::Tayta(QWidget*, QTreeWidget* tree, KaikkiData* data) {
 }
 
 int AllInOnePuu::SolmunLaji(const QTreeWidget* tree) const {
-    return Role(tree, kindRole);
+    return Role(tree, NodeKindRole);
 }
 
 int AllInOnePuu::SolmunRyhma(const QTreeWidget* tree) const {
-    return Role(tree, groupRole);
+    return Role(tree, NodeGroupRole);
 }
 
 int AllInOnePuu::SolmunRivi(const QTreeWidget* tree) const {
-    return Role(tree, rowRole);
+    return Role(tree, NodeRowRole);
 }
 
 int AllInOnePuu::ValittuTila(const QTreeWidget* tree) const {

@@ -6,6 +6,7 @@
 #include "ui/ClimateGroups.h"
 #include "ui/TLjaKryhmaDLG.h"
 #include "ui/TSunRyhmaDLG.h"
+#include "ui/TreeNodes.h"
 #include "ui/UiText.h"
 
 #include <QIcon>
@@ -24,10 +25,6 @@ constexpr int noIcon = -1;
 constexpr int longestNodeText = 79;
 constexpr int lastFreeNumber = 999;
 
-constexpr int sectionRole = Qt::UserRole;
-constexpr int groupRole = Qt::UserRole + 1;
-constexpr int rowRole = Qt::UserRole + 2;
-
 enum class Node {
     None,
     TemperatureSection,
@@ -43,10 +40,10 @@ QTreeWidgetItem* AddNode(QTreeWidgetItem* node, const QString& text, int icon, i
                          int row) {
     node->setText(0, text.left(longestNodeText));
     if (icon != noIcon)
-        node->setIcon(0, QIcon(QStringLiteral(":/icons/node%1.svg").arg(icon)));
-    node->setData(0, sectionRole, section);
-    node->setData(0, groupRole, group);
-    node->setData(0, rowRole, row);
+        node->setIcon(0, QIcon(NodeIconFile(icon)));
+    node->setData(0, NodeKindRole, section);
+    node->setData(0, NodeGroupRole, group);
+    node->setData(0, NodeRowRole, row);
     return node;
 }
 
@@ -80,7 +77,7 @@ Node Kind(const QTreeWidgetItem* node) {
     int depth = 0;
     for (const QTreeWidgetItem* parent = node->parent(); parent != nullptr; parent = parent->parent())
         ++depth;
-    const bool temperatures = Role(node, sectionRole) == temperatureSection;
+    const bool temperatures = Role(node, NodeKindRole) == temperatureSection;
     switch (depth) {
     case 0:
         return temperatures ? Node::TemperatureSection : Node::RadiationSection;
@@ -252,7 +249,7 @@ int TarkhetDblClick(QWidget* owner, QTreeWidget* tree, KaikkiData* data) {
 
 int ValittuTarkhetOsio(QTreeWidget* tree) {
     const QTreeWidgetItem* node = SelectedNode(tree);
-    return node == nullptr ? 1 : Role(node, sectionRole);
+    return node == nullptr ? 1 : Role(node, NodeKindRole);
 }
 
 // Off their own section the numbers go on as the tree's pre-order count of group and row nodes.
@@ -260,31 +257,31 @@ int ValittuTarkhetRyhma(QTreeWidget* tree) {
     const QTreeWidgetItem* node = SelectedNode(tree);
     if (node == nullptr)
         return 0;
-    if (Role(node, sectionRole) == temperatureSection)
-        return Role(node, groupRole);
-    return tree->topLevelItem(0)->childCount() + Role(node, groupRole) + 1;
+    if (Role(node, NodeKindRole) == temperatureSection)
+        return Role(node, NodeGroupRole);
+    return tree->topLevelItem(0)->childCount() + Role(node, NodeGroupRole) + 1;
 }
 
 int ValittuTarkhetRivi(QTreeWidget* tree) {
     const QTreeWidgetItem* temperatures = tree->topLevelItem(0);
-    const int masterRows = temperatures == nullptr ? 0 : Role(temperatures, rowRole);
+    const int masterRows = temperatures == nullptr ? 0 : Role(temperatures, NodeRowRole);
     const QTreeWidgetItem* node = SelectedNode(tree);
     if (node == nullptr)
         return masterRows;
-    if (Role(node, sectionRole) == temperatureSection)
-        return Role(node, rowRole);
+    if (Role(node, NodeKindRole) == temperatureSection)
+        return Role(node, NodeRowRole);
     int shown = 0;
     for (int g = 0; g < temperatures->childCount(); ++g)
         shown += 1 + temperatures->child(g)->childCount();
-    return masterRows + shown + Role(node, rowRole) + 1;
+    return masterRows + shown + Role(node, NodeRowRole) + 1;
 }
 
 int ValittuSateilyRyhma(QTreeWidget* tree) {
     const QTreeWidgetItem* node = SelectedNode(tree);
-    return node != nullptr && Role(node, sectionRole) == radiationSection ? Role(node, groupRole) : -1;
+    return node != nullptr && Role(node, NodeKindRole) == radiationSection ? Role(node, NodeGroupRole) : -1;
 }
 
 int ValittuSateilyRivi(QTreeWidget* tree) {
     const QTreeWidgetItem* node = SelectedNode(tree);
-    return node != nullptr && Role(node, sectionRole) == radiationSection ? Role(node, rowRole) : -1;
+    return node != nullptr && Role(node, NodeKindRole) == radiationSection ? Role(node, NodeRowRole) : -1;
 }
