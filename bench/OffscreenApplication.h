@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
+
 #include <clocale>
 
 // The application of a benchmark that creates windows: Qt's offscreen platform, quiet about the
@@ -33,3 +35,12 @@ private:
     bool prepared = Prepare();
     QApplication application;
 };
+
+// The main of a benchmark program that creates windows.
+inline int RunBenchmarksOffscreen(int argc, char** argv) {
+    OffscreenApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

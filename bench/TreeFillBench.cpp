@@ -34,9 +34,5 @@ BENCHMARK_CAPTURE(Fill, large_2x_components, &GeneratedProject::kLargeComponents
 } // namespace
 
 int main(int argc, char** argv) {
-    OffscreenApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }
