@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -39,9 +41,12 @@ void SetUpGroupGrid(QTableWidget* grid, std::span<const int> widths) {
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnCount(int(widths.size()));
     for (std::size_t column = 0; column < widths.size(); ++column)
         grid->setColumnWidth(int(column), widths[column]);
+    // Room for the twelve months of a year without scrolling.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 12 * 20 + 2 * grid->frameWidth());
 }
 
 void FillGroupGrid(QTableWidget* grid, const GroupedTable& table, int g) {
@@ -56,6 +61,20 @@ void FillGroupGrid(QTableWidget* grid, const GroupedTable& table, int g) {
         for (std::size_t column = 0; column < cells.size(); ++column)
             grid->setItem(k - 1, int(column), new QTableWidgetItem(cells[column]));
     }
+}
+
+void FitGroupGrid(QTableWidget* grid, std::span<const int> widths) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const QAbstractItemView* view = grid;
+    int total = 0;
+    for (int column = 0; column < int(widths.size()); ++column) {
+        const int width = std::max(
+            {widths[std::size_t(column)], header->sectionSizeHint(column), view->sizeHintForColumn(column)});
+        grid->setColumnWidth(column, width);
+        total += width;
+    }
+    grid->setMinimumWidth(total + 2 * grid->frameWidth() +
+                          grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
 }
 
 int SelectedGroupRow(const QTableWidget* grid) {

@@ -23,10 +23,13 @@ class TarkHetVektori;
 QString RecordName(const QEXvektori& table, int i);
 
 // A group grid: read-only, one whole row selected at a time, columns the user may widen, rows 20
-// pixels high, with these column widths.
+// pixels high, with these column widths, the last one stretching to the grid's edge.
 void SetUpGroupGrid(QTableWidget* grid, std::span<const int> widths);
 // Row k of group g as grid row k - 1: "%d" with k, the row's name, then each of its numbers "%.2f".
 void FillGroupGrid(QTableWidget* grid, const GroupedTable& table, int g);
+// Widens each column from its design width to its heading and cells, so that the grid asks for
+// room to show them all beside its scroll bar; the last column stretches to the grid's edge.
+void FitGroupGrid(QTableWidget* grid, std::span<const int> widths);
 // The group row (from 1) selected in the grid; 0 when none is.
 int SelectedGroupRow(const QTableWidget* grid);
 

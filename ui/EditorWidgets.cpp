@@ -4,7 +4,46 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The space QLineEdit keeps between its frame and its text on each side.
+constexpr int kLineEditInnerMargin = 2;
+
+void ReserveWidth(std::initializer_list<QWidget*> fields, int characters, QChar sample) {
+    for (QWidget* field : fields) {
+        if (auto* combo = qobject_cast<QComboBox*>(field)) {
+            combo->setMinimumContentsLength(characters);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            QStyleOptionFrame frame;
+            frame.initFrom(edit);
+            frame.lineWidth =
+                edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+            const QMargins margins = edit->textMargins() + edit->contentsMargins();
+            const QFontMetrics metrics = edit->fontMetrics();
+            const QSize text(metrics.horizontalAdvance(QString(characters, sample)) +
+                                 2 * kLineEditInnerMargin + margins.left() + margins.right(),
+                             metrics.height());
+            edit->setMinimumWidth(
+                edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, edit).width());
+        }
+    }
+}
+
+} // namespace
+
+void ReserveNumberWidth(std::initializer_list<QWidget*> fields) {
+    ReserveWidth(fields, 10, u'0');
+}
+
+void ReserveNameWidth(std::initializer_list<QWidget*> fields) {
+    ReserveWidth(fields, 36, u'x');
+}
 
 QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& suggestions) {
     auto* combo = NamedChild<QComboBox>(parent, name);

@@ -27,6 +27,11 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& s
 // Lays rows of a label and its field into the grid's first two columns, below what it holds.
 void AddRows(QGridLayout* grid, std::initializer_list<std::pair<QWidget*, QWidget*>> rows);
 
+// Room for ten digits in number fields and about thirty-five characters in name fields, so that no
+// layout squeezes a field below what it is for (line edits and editable combo boxes).
+void ReserveNumberWidth(std::initializer_list<QWidget*> fields);
+void ReserveNameWidth(std::initializer_list<QWidget*> fields);
+
 // The dialog's buttons in one row, on its right.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 

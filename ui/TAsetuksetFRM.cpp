@@ -49,6 +49,7 @@ TAsetuksetFRM::TAsetuksetFRM(QWidget* owner, KaikkiData* data, int page)
     ComboBox2 = EditableCombo(TabSheet1, "ComboBox2", {QStringLiteral("16"), QStringLiteral("28")});
     Label3 = NamedChild<QLabel>(TabSheet1, "Label3");
     HintaYksikkoCB = EditableCombo(TabSheet1, "HintaYksikkoCB", {});
+    ReserveNumberWidth({ComboBox1, ComboBox2});
     auto* calculation = new QFormLayout(TabSheet1);
     calculation->addRow(CheckBox1);
     calculation->addRow(CheckBox2);

@@ -87,6 +87,9 @@ TIvSyotto2::TIvSyotto2(QWidget* owner, KaikkiData* data, IvVektori* table, int* 
     OKnappi = NamedChild<QPushButton>(this, "OKnappi");
     CANCELnappi = NamedChild<QPushButton>(this, "CANCELnappi");
     OHJEnappi = NamedChild<QPushButton>(this, "OHJEnappi");
+    ReserveNameWidth({Edit21});
+    ReserveNumberWidth(
+        {Edit1, ComboBox2, Edit3, Edit4, ComboBox5, ComboBox11, ComboBox31a, ComboBox32, ComboBox33});
 
     AddRows(new QGridLayout(TabSheet1),
             {{Label1, Edit1}, {Label2, ComboBox2}, {Label3, Edit3}, {Label4, Edit4}, {Label5, ComboBox5}});

@@ -35,6 +35,8 @@ TKosteusjalampo::TKosteusjalampo(QWidget* owner, KaikkiData* data, std::string& 
     Peruuta = NamedChild<QPushButton>(this, "Peruuta");
     for (QLineEdit* field : {Edit6, Edit3, Edit2})
         field->setMaxLength(numberChars);
+    ReserveNameWidth({Edit1});
+    ReserveNumberWidth({Edit6, Edit3, Edit2});
 
     auto* grid = new QGridLayout;
     const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows = {

@@ -177,6 +177,9 @@ TKuvaikkunaForm::TKuvaikkunaForm(QWidget* owner, KaikkiData* data) : QWidget(own
     connect(BTNvaihdakuva, &QPushButton::clicked, this, &TKuvaikkunaForm::BTNvaihdakuvaClick);
     connect(BTNpoistakuva, &QPushButton::clicked, this, &TKuvaikkunaForm::BTNpoistakuvaClick);
     connect(Tulostaprojektitiedot1, &QAction::triggered, this, &TKuvaikkunaForm::Tulostaprojektitiedot1Click);
+    // The texts are in place before the window is first sized, so its size and its least size
+    // leave room for them.
+    AsetaTekstit();
 }
 
 void TKuvaikkunaForm::AsetaTekstit() {

@@ -37,6 +37,7 @@ TLjaKryhmaDLG::TLjaKryhmaDLG(QWidget* owner, KaikkiData* data) : QDialog(owner),
     PoistaLjaK = NamedChild<QPushButton>(this, "PoistaLjaK");
     HaeFromDB = NamedChild<QPushButton>(this, "HaeFromDB");
     SetUpGroupGrid(LjaKtaulukko, columnWidths);
+    ReserveNameWidth({RyhmanNimiE});
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -97,6 +98,7 @@ void TLjaKryhmaDLG::FormShow() {
 
 void TLjaKryhmaDLG::TaytaTaulukko() {
     FillGroupGrid(LjaKtaulukko, *periods, group);
+    FitGroupGrid(LjaKtaulukko, columnWidths);
 }
 
 void TLjaKryhmaDLG::MuutaLjaKClick() {

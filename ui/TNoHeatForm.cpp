@@ -62,6 +62,9 @@ TNoHeatForm::TNoHeatForm(QWidget* owner, KaikkiData* data, TilaVektori* spaces, 
     okBTN = NamedChild<QPushButton>(this, "okBTN");
     OhjeBTN = NamedChild<QPushButton>(this, "OhjeBTN");
     PeruutaBTN = NamedChild<QPushButton>(this, "PeruutaBTN");
+    ReserveNameWidth({NoHeatNameE});
+    ReserveNumberWidth({RakenneTilavuusE, NoHeatm3E, PintaAlam2E, SisaTehoCB, LampokasiteettiCB, HyotysuhdeCB,
+                        EnergianHintaE, n50CB, kerroineCB, kerroinfCB});
 
     auto* fields = new QGridLayout;
     AddRows(fields, {{Label1, NoHeatNameE},

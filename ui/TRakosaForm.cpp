@@ -95,6 +95,8 @@ void TRakosaForm::BuildLayout() {
     ComboBox3 = EditableCombo(TabSheet1, "ComboBox3", {});
     ComboBox4 = EditableCombo(TabSheet1, "ComboBox4", {});
     Label1 = NamedChild<QLabel>(TabSheet1, "Label1");
+    ReserveNameWidth({Edit1});
+    ReserveNumberWidth({Edit2, Edit3, Edit4, Edit5, Edit10, ComboBox1, ComboBox2, ComboBox3, ComboBox4});
     dataPage->addWidget(Label1, 0, 0);
     dataPage->addWidget(Edit1, 0, 1, 1, 3);
     addField(Label2, "Label2", Edit2, 1, 0);

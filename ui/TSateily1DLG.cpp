@@ -38,6 +38,8 @@ TSateily1DLG::TSateily1DLG(QWidget* owner, KaikkiData* data, std::string& name, 
     Edit7 = NamedChild<QLineEdit>(this, "Edit7");
     okBTN = NamedChild<QPushButton>(this, "okBTN");
     Peruuta = NamedChild<QPushButton>(this, "Peruuta");
+    ReserveNameWidth({Edit1});
+    ReserveNumberWidth({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

@@ -90,6 +90,9 @@ TSlaiteDLG::TSlaiteDLG(QWidget* owner, KaikkiData* data, int* result, int preset
     OHJEnappi = NamedChild<QPushButton>(this, "OHJEnappi");
     BTNvalitsekuva = NamedChild<QPushButton>(this, "BTNvalitsekuva");
     BTNpoistakuva = NamedChild<QPushButton>(this, "BTNpoistakuva");
+    ReserveNameWidth({Enimi});
+    ReserveNumberWidth({CBkulutusteho, CBpaallapros, CBmaara});
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // The picture is fitted into a panel of fixed size, white like paper.
     PANELkuvaalue->setFixedSize(406, 165);
@@ -187,6 +190,8 @@ void TSlaiteDLG::FormShow() {
     ComboBox1->clear();
     for (int code = 0; code < unitCount; ++code)
         ComboBox1->addItem(UiText(texts, 332, code + 1));
+    // The list stands in for a label, so no layout makes it narrower than its longest entry.
+    ComboBox1->setMinimumWidth(ComboBox1->sizeHint().width());
 
     double power = 220.0;
     double usage = 0.0;

@@ -33,6 +33,7 @@ TSunRyhmaDLG::TSunRyhmaDLG(QWidget* owner, KaikkiData* data) : QDialog(owner), d
     Muuta = NamedChild<QPushButton>(this, "Muuta");
     HaeFromDB = NamedChild<QPushButton>(this, "HaeFromDB");
     SetUpGroupGrid(SUNtaulukko, columnWidths);
+    ReserveNameWidth({RyhmanNimiE});
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -46,7 +47,7 @@ TSunRyhmaDLG::TSunRyhmaDLG(QWidget* owner, KaikkiData* data) : QDialog(owner), d
     layout->addLayout(top);
     layout->addWidget(SUNtaulukko, 1);
     layout->addLayout(bottom);
-    setFixedSize(600, 420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SUNtaulukko, &QTableWidget::cellDoubleClicked, this, &TSunRyhmaDLG::MuutaClick);
     connect(Muuta, &QPushButton::clicked, this, &TSunRyhmaDLG::MuutaClick);
@@ -90,6 +91,7 @@ void TSunRyhmaDLG::FormShow() {
 
 void TSunRyhmaDLG::TaytaTaulukko() {
     FillGroupGrid(SUNtaulukko, *radiation, group);
+    FitGroupGrid(SUNtaulukko, columnWidths);
 }
 
 void TSunRyhmaDLG::MuutaClick() {
