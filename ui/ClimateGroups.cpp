@@ -13,10 +13,13 @@
 #include "ui/UiText.h"
 
 #include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +35,39 @@ QString RecordName(const QEXvektori& table, int i) {
     std::string name;
     table.HaeKentta(i, 0, &name, nullptr, nullptr);
     return QString::fromStdString(name);
+}
+
+QString GroupHeaderName(const GroupedTable& table, int g, const std::string& missing) {
+    std::string name = missing;
+    table.HaeRivi(table.HaeRyhmanOtsikko(g), &name, nullptr);
+    return QString::fromStdString(name);
+}
+
+QVBoxLayout* LayOutGroupEditor(QDialog* dialog, QLabel* label, QLineEdit* name, QPushButton* ok,
+                               QTableWidget* grid, std::initializer_list<QPushButton*> buttons) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(name, 1);
+    top->addWidget(ok);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        bottom->addWidget(button);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addWidget(grid, 1);
+    layout->addLayout(bottom);
+    return layout;
+}
+
+void LayOutRowEditor(QDialog* dialog, std::initializer_list<std::pair<QWidget*, QWidget*>> rows,
+                     QPushButton* ok, QPushButton* cancel) {
+    auto* grid = new QGridLayout;
+    AddRows(grid, rows);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow({ok, cancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SetUpGroupGrid(QTableWidget* grid, std::span<const int> widths) {
@@ -61,6 +97,13 @@ void FillGroupGrid(QTableWidget* grid, const GroupedTable& table, int g) {
         for (std::size_t column = 0; column < cells.size(); ++column)
             grid->setItem(k - 1, int(column), new QTableWidgetItem(cells[column]));
     }
+}
+
+void SetGroupGridHeadings(QTableWidget* grid, const KieliSanasto& texts, int group, int firstRow) {
+    QStringList headings;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        headings << UiText(texts, group, firstRow + column);
+    grid->setHorizontalHeaderLabels(headings);
 }
 
 void FitGroupGrid(QTableWidget* grid, std::span<const int> widths) {

@@ -10,9 +10,11 @@
 class GroupedTable;
 class KaikkiData;
 class KieliSanasto;
+class QDialog;
 class QEXvektori;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 class SateilyVektori;
 class TarkHetVektori;
 
@@ -21,12 +23,25 @@ class TarkHetVektori;
 
 // The name of record i; empty when it has none.
 QString RecordName(const QEXvektori& table, int i);
+// The header name of group g; `missing` when there is no group g.
+QString GroupHeaderName(const GroupedTable& table, int g, const std::string& missing);
+
+// The group editors' layout: the label, the group name and OK on top, the grid taking the room
+// below, and the buttons in a row under it on the left. The dialog's layout is returned.
+QVBoxLayout* LayOutGroupEditor(QDialog* dialog, QLabel* label, QLineEdit* name, QPushButton* ok,
+                               QTableWidget* grid, std::initializer_list<QPushButton*> buttons);
+// The row editors' layout: the rows of a label and its field, OK and Cancel below on the right, and
+// the dialog held at the size its contents ask for.
+void LayOutRowEditor(QDialog* dialog, std::initializer_list<std::pair<QWidget*, QWidget*>> rows,
+                     QPushButton* ok, QPushButton* cancel);
 
 // A group grid: read-only, one whole row selected at a time, columns the user may widen, rows 20
 // pixels high, with these column widths, the last one stretching to the grid's edge.
 void SetUpGroupGrid(QTableWidget* grid, std::span<const int> widths);
 // Row k of group g as grid row k - 1: "%d" with k, the row's name, then each of its numbers "%.2f".
 void FillGroupGrid(QTableWidget* grid, const GroupedTable& table, int g);
+// The grid's column headings: interface texts (group, firstRow) onwards, one a column.
+void SetGroupGridHeadings(QTableWidget* grid, const KieliSanasto& texts, int group, int firstRow);
 // Widens each column from its design width to its heading and cells, so that the grid asks for
 // room to show them all beside its scroll bar; the last column stretches to the grid's edge.
 void FitGroupGrid(QTableWidget* grid, std::span<const int> widths);

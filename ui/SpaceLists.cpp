@@ -39,3 +39,14 @@ void FillTemperatureGroupList(QComboBox* list, const TarkHetVektori& periods, co
     for (int group = 1; group < periods.RyhmienMaara(); ++group)
         list->addItem(Name(periods, periods.HaeRyhmanOtsikko(group)));
 }
+
+void SetNeighbourListEnabled(QComboBox* list, bool enabled) {
+    if (!enabled) {
+        list->setCurrentIndex(-1);
+        list->setEnabled(false);
+        return;
+    }
+    list->setEnabled(true);
+    if (list->count() > 0)
+        list->setCurrentIndex(0);
+}

@@ -20,3 +20,7 @@ void FillUnheatedSpaceList(QComboBox* list, const TilaVektori& spaces);
 // The none entry, then the header name of every temperature group 1 and up (group 0 defines the
 // periods and is not offered): entry g is temperature group g.
 void FillTemperatureGroupList(QComboBox* list, const TarkHetVektori& periods, const std::string& none);
+
+// The neighbour list as its check box says: enabled with entry 0 selected (when it has one), or
+// disabled with nothing selected.
+void SetNeighbourListEnabled(QComboBox* list, bool enabled);

@@ -274,14 +274,7 @@ void TIvSyotto2::ComboBox22Change() {
 }
 
 void TIvSyotto2::CheckBox1Click() {
-    if (!CheckBox1->isChecked()) {
-        ComboBox24->setCurrentIndex(-1);
-        ComboBox24->setEnabled(false);
-        return;
-    }
-    ComboBox24->setEnabled(true);
-    if (ComboBox24->count() > 0)
-        ComboBox24->setCurrentIndex(0);
+    SetNeighbourListEnabled(ComboBox24, CheckBox1->isChecked());
 }
 
 void TIvSyotto2::OKnappiClick() {

@@ -5,12 +5,9 @@
 #include "ui/EditorWidgets.h"
 #include "ui/UiText.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -38,21 +35,8 @@ TKosteusjalampo::TKosteusjalampo(QWidget* owner, KaikkiData* data, std::string& 
     ReserveNameWidth({Edit1});
     ReserveNumberWidth({Edit6, Edit3, Edit2});
 
-    auto* grid = new QGridLayout;
-    const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows = {
-        {{Label1, Edit1}, {Label6, Edit6}, {Label3, Edit3}, {Label2, Edit2}}};
-    for (int line = 0; line < int(rows.size()); ++line) {
-        grid->addWidget(rows[line].first, line, 0);
-        grid->addWidget(rows[line].second, line, 1);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBTN);
-    buttons->addWidget(Peruuta);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutRowEditor(this, {{Label1, Edit1}, {Label6, Edit6}, {Label3, Edit3}, {Label2, Edit2}}, okBTN,
+                    Peruuta);
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

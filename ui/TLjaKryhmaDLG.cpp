@@ -9,12 +9,10 @@
 #include "ui/EditorWidgets.h"
 #include "ui/UiText.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -39,18 +37,8 @@ TLjaKryhmaDLG::TLjaKryhmaDLG(QWidget* owner, KaikkiData* data) : QDialog(owner),
     SetUpGroupGrid(LjaKtaulukko, columnWidths);
     ReserveNameWidth({RyhmanNimiE});
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    top->addWidget(RyhmanNimiE, 1);
-    top->addWidget(OKnappi);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* button : {LisaaLjaK, PoistaLjaK, MuutaLjaK, HaeFromDB})
-        bottom->addWidget(button);
-    bottom->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(LjaKtaulukko, 1);
-    layout->addLayout(bottom);
+    LayOutGroupEditor(this, Label1, RyhmanNimiE, OKnappi, LjaKtaulukko,
+                      {LisaaLjaK, PoistaLjaK, MuutaLjaK, HaeFromDB});
     resize(460, 400);
 
     connect(LjaKtaulukko, &QTableWidget::cellDoubleClicked, this, &TLjaKryhmaDLG::MuutaLjaKClick);
@@ -80,16 +68,11 @@ void TLjaKryhmaDLG::AsetaTekstit() {
     PoistaLjaK->setText(UiText(texts, 231, 6));
     HaeFromDB->setText(UiText(texts, 231, 7));
     SetHint(LjaKtaulukko, UiText(texts, 231, 8));
-    QStringList headings;
-    for (int column = 0; column < int(columnWidths.size()); ++column)
-        headings << UiText(texts, 231, 9 + column);
-    LjaKtaulukko->setHorizontalHeaderLabels(headings);
+    SetGroupGridHeadings(LjaKtaulukko, texts, 231, 9);
 }
 
 void TLjaKryhmaDLG::FormShow() {
-    std::string name = data->texts->HaeTeksti(232, 1);
-    periods->HaeRivi(periods->HaeRyhmanOtsikko(group), &name, nullptr);
-    RyhmanNimiE->setText(QString::fromStdString(name));
+    RyhmanNimiE->setText(GroupHeaderName(*periods, group, data->texts->HaeTeksti(232, 1)));
     AsetaTekstit();
     TaytaTaulukko();
     LisaaLjaK->setEnabled(false);

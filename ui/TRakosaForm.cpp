@@ -373,14 +373,7 @@ void TRakosaForm::SisatilaCBChange() {
 }
 
 void TRakosaForm::CBOXkylmatilaClick() {
-    if (!CBOXkylmatila->isChecked()) {
-        KylmatilaCB->setCurrentIndex(-1);
-        KylmatilaCB->setEnabled(false);
-        return;
-    }
-    KylmatilaCB->setEnabled(true);
-    if (KylmatilaCB->count() > 0)
-        KylmatilaCB->setCurrentIndex(0);
+    SetNeighbourListEnabled(KylmatilaCB, CBOXkylmatila->isChecked());
 }
 
 void TRakosaForm::ReadCodes(int codes[6]) const {

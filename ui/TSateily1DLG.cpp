@@ -5,12 +5,9 @@
 #include "ui/EditorWidgets.h"
 #include "ui/UiText.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -41,24 +38,17 @@ TSateily1DLG::TSateily1DLG(QWidget* owner, KaikkiData* data, std::string& name, 
     ReserveNameWidth({Edit1});
     ReserveNumberWidth({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    const auto labels = NumberLabels();
-    const auto edits = NumberEdits();
-    for (std::size_t k = 0; k < edits.size(); ++k) {
-        edits[k]->setMaxLength(numberChars);
-        grid->addWidget(labels[k], int(k) + 1, 0);
-        grid->addWidget(edits[k], int(k) + 1, 1);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBTN);
-    buttons->addWidget(Peruuta);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLineEdit* edit : NumberEdits())
+        edit->setMaxLength(numberChars);
+    LayOutRowEditor(this,
+                    {{Label1, Edit1},
+                     {Label2, Edit2},
+                     {Label3, Edit3},
+                     {Label4, Edit4},
+                     {Label5, Edit5},
+                     {Label6, Edit6},
+                     {Label7, Edit7}},
+                    okBTN, Peruuta);
 
     connect(okBTN, &QPushButton::clicked, this, &TSateily1DLG::okBTNClick);
     connect(Peruuta, &QPushButton::clicked, this, &TSateily1DLG::PeruutaClick);

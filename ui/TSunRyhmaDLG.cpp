@@ -9,7 +9,6 @@
 #include "ui/UiText.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -35,18 +34,8 @@ TSunRyhmaDLG::TSunRyhmaDLG(QWidget* owner, KaikkiData* data) : QDialog(owner), d
     SetUpGroupGrid(SUNtaulukko, columnWidths);
     ReserveNameWidth({RyhmanNimiE});
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1);
-    top->addWidget(RyhmanNimiE, 1);
-    top->addWidget(OKnappi);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Muuta);
-    bottom->addWidget(HaeFromDB);
-    bottom->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(SUNtaulukko, 1);
-    layout->addLayout(bottom);
+    QVBoxLayout* layout =
+        LayOutGroupEditor(this, Label1, RyhmanNimiE, OKnappi, SUNtaulukko, {Muuta, HaeFromDB});
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SUNtaulukko, &QTableWidget::cellDoubleClicked, this, &TSunRyhmaDLG::MuutaClick);
@@ -75,16 +64,11 @@ void TSunRyhmaDLG::AsetaTekstit() {
     SetHint(SUNtaulukko, UiText(texts, 311, 4));
     Muuta->setText(UiText(texts, 311, 5));
     HaeFromDB->setText(UiText(texts, 311, 6));
-    QStringList headings;
-    for (int column = 0; column < int(columnWidths.size()); ++column)
-        headings << UiText(texts, 311, 7 + column);
-    SUNtaulukko->setHorizontalHeaderLabels(headings);
+    SetGroupGridHeadings(SUNtaulukko, texts, 311, 7);
 }
 
 void TSunRyhmaDLG::FormShow() {
-    std::string name = data->texts->HaeTeksti(312, 1);
-    radiation->HaeRivi(radiation->HaeRyhmanOtsikko(group), &name, nullptr);
-    RyhmanNimiE->setText(QString::fromStdString(name));
+    RyhmanNimiE->setText(GroupHeaderName(*radiation, group, data->texts->HaeTeksti(312, 1)));
     AsetaTekstit();
     TaytaTaulukko();
 }

@@ -1,4 +1,5 @@
 #include "calc/ReportForms.h"
+#include "../PreviewRunner.h"
 #include "EnergyWindowProject.h"
 #include "PdfTools.h"
 #include "calc/ReportLogo.h"
@@ -27,17 +28,6 @@
 namespace {
 
 using pdftools::Image;
-
-// The preview replaced for one test.
-class PreviewRunner {
-public:
-    explicit PreviewRunner(ReportPreviewRunner runner)
-        : previous(SetReportPreviewRunner(std::move(runner))) {}
-    ~PreviewRunner() { SetReportPreviewRunner(previous); }
-
-private:
-    ReportPreviewRunner previous;
-};
 
 QImage Picture(int width, int height, QColor colour) {
     QImage picture(width, height, QImage::Format_RGB32);

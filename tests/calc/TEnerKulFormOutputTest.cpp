@@ -1,3 +1,4 @@
+#include "../PreviewRunner.h"
 #include "EnergyWindowProject.h"
 #include "EnergyWindowTesting.h"
 #include "PdfTools.h"
@@ -18,17 +19,6 @@
 #include <set>
 
 namespace {
-
-// The preview replaced for one test.
-class PreviewRunner {
-public:
-    explicit PreviewRunner(ReportPreviewRunner runner)
-        : previous(SetReportPreviewRunner(std::move(runner))) {}
-    ~PreviewRunner() { SetReportPreviewRunner(previous); }
-
-private:
-    ReportPreviewRunner previous;
-};
 
 // No pixel with a colour: black, white and greys only, as near as 16 bits per pixel keep a grey.
 bool Monochrome(const QImage& image) {

@@ -3,10 +3,14 @@
 #include "UiTesting.h"
 
 #include "data/QEXvektori.h"
+#include "ui/UiText.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,4 +70,21 @@ inline void Type(QWidget* field, const QString& text) {
         combo->setEditText(text);
     else
         ADD_FAILURE() << "not a text field: " << field->objectName().toStdString();
+}
+
+// The two ways out of an editor that must change nothing: its cancel handler and the close box.
+template <class Form> std::vector<std::function<void(Form&)>> CancelEndings(void (Form::*cancel)()) {
+    return {[cancel](Form& form) { (form.*cancel)(); }, [](Form& form) { form.close(); }};
+}
+
+// Puts an empty user manual into the folder and lets the project run from there, so that a help
+// button finds it. The manual's path; empty when it could not be written.
+inline QString PlaceManual(KaikkiData& data, const QTemporaryDir& folder) {
+    const QString manual = folder.filePath(UiText(*data.texts, 3101, 1));
+    QFile file(manual);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.close();
+    data.programPath = folder.filePath("qexenergy").toStdString();
+    return manual;
 }

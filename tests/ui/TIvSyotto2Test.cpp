@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -271,10 +270,7 @@ TEST_F(TIvSyotto2Test, ListsShowingNoEntryNameNothing) {
 TEST_F(TIvSyotto2Test, CancelAndTheCloseBoxChangeNothing) {
     AddRecord({{"Unit", "?"}, {0.2, 120, 80, 65, 90}, {2, 0, 1, 3}});
     const std::vector<RecordFields> before = AllFields(*data->ventilation);
-    const std::vector<std::function<void(TIvSyotto2&)>> endings = {
-        [](TIvSyotto2& form) { form.CANCELnappiClick(); },
-        [](TIvSyotto2& form) { form.close(); },
-    };
+    const auto endings = CancelEndings(&TIvSyotto2::CANCELnappiClick);
     for (int entry : {0, -1, -3}) {
         for (const auto& end : endings) {
             EXPECT_EQ(Run(entry, -1,
@@ -384,11 +380,8 @@ TEST_F(TIvSyotto2Test, LongStoredNamesAreShownWholeAndTheRecordsNameMustBeShorte
 TEST_F(TIvSyotto2Test, HelpOpensTheManual) {
     RecordedShell shell;
     QTemporaryDir folder;
-    const QString manual = folder.filePath(Text(3101, 1));
-    QFile file(manual);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    data->programPath = folder.filePath("qexenergy").toStdString();
+    const QString manual = PlaceManual(*data, folder);
+    ASSERT_FALSE(manual.isEmpty());
     Run(-3, 0, [](TIvSyotto2& form) {
         form.OHJEnappi->click();
         form.CANCELnappiClick();

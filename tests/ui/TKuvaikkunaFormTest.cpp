@@ -1,5 +1,6 @@
 #include "UiTesting.h"
 
+#include "../PreviewRunner.h"
 #include "../calc/PdfTools.h"
 #include "calc/ReportForms.h"
 #include "calc/TQRprojektitiedot.h"
@@ -29,17 +30,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// The preview replaced for one test.
-class PreviewRunner {
-public:
-    explicit PreviewRunner(ReportPreviewRunner runner)
-        : previous(SetReportPreviewRunner(std::move(runner))) {}
-    ~PreviewRunner() { SetReportPreviewRunner(previous); }
-
-private:
-    ReportPreviewRunner previous;
-};
 
 // What the user types: the whole text replaced, as a paste would.
 void Type(QTextEdit* edit, const QString& text) {

@@ -4,7 +4,6 @@
 #include "ui/UiText.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -137,10 +136,7 @@ TEST_F(TNoHeatFormTest, ChangingKeepsUneditedAndHiddenValuesExactly) {
 
 TEST_F(TNoHeatFormTest, CancelAndTheCloseBoxChangeNothing) {
     const std::vector<RecordFields> before = AllFields(*data->spaces);
-    const std::vector<std::function<void(TNoHeatForm&)>> endings = {
-        [](TNoHeatForm& form) { form.PeruutaBTNClick(); },
-        [](TNoHeatForm& form) { form.close(); },
-    };
+    const auto endings = CancelEndings(&TNoHeatForm::PeruutaBTNClick);
     for (int entry : {-1, -2, 0, 1}) {
         for (const auto& end : endings) {
             EXPECT_EQ(Run(entry,
@@ -227,11 +223,8 @@ TEST_F(TNoHeatFormTest, LongStoredNameIsShownWholeAndMustBeShortened) {
 TEST_F(TNoHeatFormTest, HelpOpensTheManual) {
     RecordedShell shell;
     QTemporaryDir folder;
-    const QString manual = folder.filePath(Text(3101, 1));
-    QFile file(manual);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    data->programPath = folder.filePath("qexenergy").toStdString();
+    const QString manual = PlaceManual(*data, folder);
+    ASSERT_FALSE(manual.isEmpty());
     Run(0, [](TNoHeatForm& form) {
         form.OhjeBTN->click();
         form.PeruutaBTNClick();
