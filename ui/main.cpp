@@ -44,8 +44,8 @@ void CloseOnTerminate() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("qexenergy");
-    QApplication::setApplicationDisplayName("QEXENERGY 1.2");
+    // The application's title; not its display name, which Qt would append to every window title.
+    QApplication::setApplicationName("QEXENERGY 1.2");
     QApplication::setApplicationVersion("1.2");
     // Numbers in files and results never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
         MainForm = nullptr;
     } catch (const FileOpenError& error) {
         MainForm = nullptr;
-        ShowMessageBox(nullptr, QString::fromStdString(error.what()), QApplication::applicationDisplayName(),
-                       16);
+        ShowMessageBox(nullptr, QString::fromStdString(error.what()), QApplication::applicationName(), 16);
     }
     return 0;
 }
