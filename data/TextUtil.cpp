@@ -35,11 +35,15 @@ std::string FileText(std::string_view text) {
 }
 
 std::string FieldText(std::string_view text) {
-    std::string row;
-    row.reserve(text.size());
-    for (const char c : text)
-        row += c == ';' ? ',' : c == '\r' || c == '\n' ? ' ' : c;
-    return FileText(row);
+    // After the decoding: a malformed sequence can decode to ";" or a line end.
+    std::string row = FileText(text);
+    for (char& c : row) {
+        if (c == ';')
+            c = ',';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return row;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

@@ -13,8 +13,8 @@ void CutChars(std::string& utf8, std::size_t n);
 // text that would then read as "?" alone (the program's "no text") becomes "_".
 std::string FileText(std::string_view text);
 
-// The form in which a text is kept in a record: a record row has no quoting, so ";" becomes ","
-// and a line end a blank; then as FileText.
+// The form in which a text is kept in a record: as FileText, and then, since a record row has no
+// quoting, ";" becomes "," and a line end a blank.
 std::string FieldText(std::string_view text);
 
 bool StartsWith(std::string_view text, std::string_view prefix);

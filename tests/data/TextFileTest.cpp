@@ -184,6 +184,11 @@ TEST(TextUtil, FieldTextKeepsRowsWhole) {
     EXPECT_EQ(FieldText("Seinä €"), "Seinä €");
     EXPECT_EQ(FieldText("x\u2603"), "x?");
     EXPECT_EQ(FieldText("\u2603"), "_");
+    // An overlong encoding of ";" must not split the row either.
+    EXPECT_EQ(FieldText("a\xC0\xBB"
+                        "b")
+                  .find(';'),
+              std::string::npos);
     EXPECT_EQ(FieldText("?"), "?");
     EXPECT_EQ(FileText("a;b\n\u2192"), "a;b\n?") << "outside records ';' and line ends stay";
     EXPECT_EQ(FileText("\u2192"), "_");
