@@ -2,6 +2,7 @@
 
 #include "data/KaikkiData.h"
 #include "data/NumberFormat.h"
+#include "data/TextUtil.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRun.h"
 #include "ui/EditorWidgets.h"
@@ -153,10 +154,9 @@ bool HandRowBack(QWidget* owner, const KieliSanasto& texts, const QLineEdit* nam
                  std::string& name, std::span<double> numbers) {
     const std::string typed = nameField->text().toStdString();
     // A locked name is the master period's own: it goes back as it came.
-    if (nameField->isEnabled() && !IsStorableName(typed, longestName)) {
-        ShowMessageBox(owner, UiText(texts, textGroup, tooShortRow), UiText(texts, 21, 2), 64);
+    if (nameField->isEnabled() && !AcceptName(owner, texts, typed, longestName,
+                                              UiText(texts, textGroup, tooShortRow), UiText(texts, 21, 2)))
         return false;
-    }
     std::vector<double> values(numbers.size());
     if (!ReadNumberFields(fields, checked, values))
         return false;
@@ -168,10 +168,9 @@ bool HandRowBack(QWidget* owner, const KieliSanasto& texts, const QLineEdit* nam
 bool StoreGroupName(QWidget* owner, const KieliSanasto& texts, GroupedTable& table, int g, int lowestOther,
                     const QString& typed, int textGroup, int tooShortRow, int takenRow) {
     const std::string name = typed.toStdString();
-    if (!IsStorableName(name, longestName)) {
-        ShowMessageBox(owner, UiText(texts, textGroup, tooShortRow), UiText(texts, 21, 1), 64);
+    if (!AcceptName(owner, texts, name, longestName, UiText(texts, textGroup, tooShortRow),
+                    UiText(texts, 21, 1)))
         return false;
-    }
     const int holder = table.HaeRyhmaNimella(name);
     if (holder >= lowestOther && holder != g) {
         ShowMessageBox(owner, UiText(texts, textGroup, takenRow), UiText(texts, 21, 1), 64);
@@ -215,6 +214,12 @@ bool ImportReadable(QWidget* owner, const KieliSanasto& texts, GroupedTable& tar
         return false;
     }
     return true;
+}
+
+void ShowImportedTitle(QLineEdit* nameField, std::string title) {
+    CutChars(title, longestName);
+    if (IsStorableName(title, longestName))
+        nameField->setText(QString::fromStdString(title));
 }
 
 void ReplaceGroupRows(GroupedTable& table, int g, const QEXvektori& rows) {

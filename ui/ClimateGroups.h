@@ -56,15 +56,15 @@ bool ChangePeriod(QWidget* owner, KaikkiData* data, TarkHetVektori& periods, int
 bool ChangeRadiationRow(QWidget* owner, KaikkiData* data, SateilyVektori& radiation, int i);
 
 // The OK of the period and radiation row dialogs: a name the user can edit must be storable (else
-// a box with text (textGroup, tooShortRow)); then the number fields are read in order. Only when
-// all pass are the name and the numbers handed back.
+// a box says why, with text (textGroup, tooShortRow) for a name too short); then the number fields
+// are read in order. Only when all pass are the name and the numbers handed back.
 bool HandRowBack(QWidget* owner, const KieliSanasto& texts, const QLineEdit* nameField, int textGroup,
                  int tooShortRow, const NumberFields& fields, std::span<const NumberField> checked,
                  std::string& name, std::span<double> numbers);
 
 // Stores the name typed for group g in its header, whose numbers become -1: a storable name that
-// no group from `lowestOther` up other than g carries. Otherwise an information box with text
-// (textGroup, tooShortRow) or (textGroup, takenRow) and false.
+// no group from `lowestOther` up other than g carries. Otherwise an information box says why (text
+// (textGroup, tooShortRow) for a name too short, (textGroup, takenRow) for a name taken) and false.
 bool StoreGroupName(QWidget* owner, const KieliSanasto& texts, GroupedTable& table, int g, int lowestOther,
                     const QString& typed, int textGroup, int tooShortRow, int takenRow);
 
@@ -75,5 +75,9 @@ QString ImportStartFolder(const KaikkiData& data, int group, int row);
 // the file was opened. True when the reading finished and gave rows; otherwise a box says why.
 bool ImportReadable(QWidget* owner, const KieliSanasto& texts, GroupedTable& target, const GroupedTable& read,
                     const QString& path, int result);
+// Puts the title row of an imported data file into the group's name field, cut to the longest name
+// a group can hold, so that OK takes it as it stands; a title that is still no storable name (a
+// single character, or what a record cannot hold) leaves the field as it was.
+void ShowImportedTitle(QLineEdit* nameField, std::string title);
 // Replaces the rows of group g by copies of every record of `rows`; the header stays.
 void ReplaceGroupRows(GroupedTable& table, int g, const QEXvektori& rows);

@@ -2,7 +2,6 @@
 
 #include "data/IvVektori.h"
 #include "data/KaikkiData.h"
-#include "platform/MessageBox.h"
 #include "ui/EditorHelp.h"
 #include "ui/EditorWidgets.h"
 #include "ui/NameRules.h"
@@ -280,10 +279,8 @@ void TIvSyotto2::CheckBox1Click() {
 void TIvSyotto2::OKnappiClick() {
     const KieliSanasto& texts = *data->texts;
     const std::string name = Edit21->text().toStdString();
-    if (!IsStorableName(name, longestName)) {
-        ShowMessageBox(this, UiText(texts, 272, 1), UiText(texts, 21, 2), 64);
+    if (!AcceptName(this, texts, name, longestName, UiText(texts, 272, 1), UiText(texts, 21, 2)))
         return;
-    }
 
     std::vector<NumberField> fields;
     switch (kind) {

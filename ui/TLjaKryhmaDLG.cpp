@@ -1,7 +1,6 @@
 #include "ui/TLjaKryhmaDLG.h"
 
 #include "data/KaikkiData.h"
-#include "data/TextUtil.h"
 #include "platform/FileDialog.h"
 #include "platform/Hint.h"
 #include "platform/MessageBox.h"
@@ -120,8 +119,7 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
         return;
     ReplaceGroupRows(*periods, group, read);
     periods->TasaaRyhma(group);
-    if (CharCount(title) > 1)
-        RyhmanNimiE->setText(QString::fromStdString(title));
+    ShowImportedTitle(RyhmanNimiE, title);
     TaytaTaulukko();
 }
 

@@ -150,10 +150,8 @@ void TNoHeatForm::FormShow() {
 void TNoHeatForm::okBTNClick() {
     const KieliSanasto& texts = *data->texts;
     const std::string name = NoHeatNameE->text().toStdString();
-    if (!IsStorableName(name, longestName)) {
-        ShowMessageBox(this, UiText(texts, 252, 1), UiText(texts, 21, 1), 64);
+    if (!AcceptName(this, texts, name, longestName, UiText(texts, 252, 1), UiText(texts, 21, 1)))
         return;
-    }
     const int found = spaces->HaeNimella(name);
     if (found >= 0 && found != row) {
         ShowMessageBox(this, UiText(texts, 252, 2), UiText(texts, 21, 1), 64);

@@ -3,7 +3,6 @@
 #include "data/KaikkiData.h"
 #include "data/PicturePath.h"
 #include "data/TextUtil.h"
-#include "platform/MessageBox.h"
 #include "ui/EditorHelp.h"
 #include "ui/EditorWidgets.h"
 #include "ui/NameRules.h"
@@ -407,10 +406,8 @@ void TRakosaForm::ReadCodes(int codes[6]) const {
 
 void TRakosaForm::OKnappiClick() {
     const std::string name = Edit1->text().toStdString();
-    if (!IsStorableName(name, kNameLength)) {
-        ShowMessageBox(this, Text(182, 1), Text(21, 2), 64);
+    if (!AcceptName(this, *texts, name, kNameLength, Text(182, 1), Text(21, 2)))
         return;
-    }
     const QString picture = Ekuvannimi->text();
     if (!AcceptPicturePath(picture))
         return;

@@ -241,10 +241,8 @@ void TSlaiteDLG::FormShow() {
 void TSlaiteDLG::OKnappiClick() {
     const KieliSanasto& texts = *data->texts;
     const std::string name = Enimi->text().toStdString();
-    if (!IsStorableName(name, longestName)) {
-        ShowMessageBox(this, UiText(texts, 323, 5), UiText(texts, 21, 1), 64);
+    if (!AcceptName(this, texts, name, longestName, UiText(texts, 323, 5), UiText(texts, 21, 1)))
         return;
-    }
     QString shownPath = Ekuvannimi->text();
     if (shownPath.isEmpty())
         shownPath = "?";

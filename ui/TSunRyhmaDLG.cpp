@@ -128,8 +128,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         radiation->MuutaKentta(header + j, 0, name.c_str(), &period[0], nullptr);
     }
 
-    if (CharCount(title) > 1)
-        RyhmanNimiE->setText(QString::fromStdString(title));
+    ShowImportedTitle(RyhmanNimiE, title);
     TaytaTaulukko();
 }
 

@@ -293,13 +293,15 @@ TEST_F(TIvSyotto2Test, RefusalsShowOneBoxAndKeepTheDialogOpen) {
         QString input;
         // The label whose text the box shows; none for the name.
         const char* label;
+        // For the name: the row of the program's own texts that says why; 0 for the too-short text.
+        int reason = 0;
     };
     const std::vector<Case> cases = {
         {1, "Edit21", "A", nullptr},
-        {2, "Edit21", QString(60, 'x'), nullptr},
-        {3, "Edit21", "Shower; bath", nullptr},
-        {1, "Edit21", "Two\r\nlines", nullptr},
-        {1, "Edit21", "[ ==== 501 ==== ]", nullptr},
+        {2, "Edit21", QString(60, 'x'), nullptr, 15},
+        {3, "Edit21", "Shower; bath", nullptr, 16},
+        {1, "Edit21", "Two\r\nlines", nullptr, 16},
+        {1, "Edit21", "[ ==== 501 ==== ]", nullptr, 16},
         {1, "ComboBox11", "100.01", "Label11"},
         {1, "ComboBox11", "1,2,", "Label11"},
         {2, "Edit1", "abc", "Label1"},
@@ -316,7 +318,9 @@ TEST_F(TIvSyotto2Test, RefusalsShowOneBoxAndKeepTheDialogOpen) {
         boxes.calls.clear();
         QString expected;
         const int answer = Run(-c.kind, 0, [&](TIvSyotto2& form) {
-            expected = c.label ? form.findChild<QLabel*>(c.label)->text() : Text(272, 1);
+            expected = c.label    ? form.findChild<QLabel*>(c.label)->text()
+                       : c.reason ? UiText(*data->texts, 33, c.reason, "59")
+                                  : Text(272, 1);
             Type(form.findChild<QWidget*>(c.field), c.input);
             form.OKnappiClick();
             EXPECT_TRUE(form.isVisible()) << what;
@@ -368,7 +372,7 @@ TEST_F(TIvSyotto2Test, LongStoredNamesAreShownWholeAndTheRecordsNameMustBeShorte
         EXPECT_EQ(form.Edit21->text().toStdString(), longName);
         EXPECT_EQ(form.ComboBox22->currentText(), QString::fromStdString(longSpace) + Text(272, 9));
         form.OKnappiClick();
-        ASSERT_EQ(boxes.Texts(), QStringList{Text(272, 1)});
+        ASSERT_EQ(boxes.Texts(), QStringList{UiText(*data->texts, 33, 15, "59")});
         form.Edit21->setText("Vent");
         form.OKnappiClick();
     });

@@ -114,9 +114,10 @@ TEST_F(TLjaKryhmaDLGTest, TheNameMustBeStorableAndFreeAmongTemperatureGroups) {
     const std::vector<std::pair<std::string, const char*>> cases = {
         {"", "The name of the temperature group must have at least 2 characters."},
         {"W", "The name of the temperature group must have at least 2 characters."},
-        {tooLong, "The name of the temperature group must have at least 2 characters."},
-        {"Hot;Cold", "The name of the temperature group must have at least 2 characters."},
-        {"[Hot", "The name of the temperature group must have at least 2 characters."},
+        {tooLong, "The name is too long: it may have at most 59 characters."},
+        {"Hot;Cold",
+         "The name cannot be stored: it must not contain \";\" or a line end, nor begin with \"[\"."},
+        {"[Hot", "The name cannot be stored: it must not contain \";\" or a line end, nor begin with \"[\"."},
         {"Cool", "Another temperature group already has this name. Give the group a different name."},
         {"Warm", nullptr},
         {"Periods", nullptr},
@@ -247,19 +248,6 @@ TEST_F(TLjaKryhmaDLGTest, AFailedImportLeavesTheGroupAsItWas) {
     files.answers = {};
     editor->HaeFromDBClick();
     EXPECT_EQ(Rows(periods), before);
-}
-
-TEST_F(TLjaKryhmaDLGTest, ATitleLongerThanANameIsShownButNotStored) {
-    const std::string title(120, 't');
-    files.answers = {WriteDataFile(folder, "titled.csv", {title + ";0;0;0;0;-1", "A;1;21;0;0;744"})};
-    auto editor = Open(project.data.get(), 1);
-    editor->HaeFromDBClick();
-    EXPECT_EQ(editor->RyhmanNimiE->text(), QString::fromStdString(title.substr(0, 98)));
-    EXPECT_EQ(periods.HaeReaali(5, 2), 1);
-    editor->OKnappiClick();
-    EXPECT_EQ(boxes.Texts(),
-              QStringList({"The name of the temperature group must have at least 2 characters."}));
-    EXPECT_EQ(Name(periods, 4), "Warm");
 }
 
 } // namespace

@@ -166,10 +166,10 @@ TEST_F(TNoHeatFormTest, RefusalsShowOneBoxAndKeepTheDialogOpen) {
     };
     const std::vector<Case> cases = {
         {-1, "NoHeatNameE", "A", 252, 1, nullptr},
-        {-1, "NoHeatNameE", QString(60, 'x'), 252, 1, nullptr},
-        {-1, "NoHeatNameE", "Hall; east", 252, 1, nullptr},
-        {-1, "NoHeatNameE", "Hall\neast", 252, 1, nullptr},
-        {-1, "NoHeatNameE", "[ ==== 5 ==== ]", 252, 1, nullptr},
+        {-1, "NoHeatNameE", QString(60, 'x'), 33, 15, nullptr},
+        {-1, "NoHeatNameE", "Hall; east", 33, 16, nullptr},
+        {-1, "NoHeatNameE", "Hall\neast", 33, 16, nullptr},
+        {-1, "NoHeatNameE", "[ ==== 5 ==== ]", 33, 16, nullptr},
         {-1, "NoHeatNameE", "Garage", 252, 2, nullptr},
         {1, "NoHeatNameE", "Home", 252, 2, nullptr},
         {-1, "NoHeatm3E", "1e10", 21, 2, "Label8"},
@@ -191,7 +191,9 @@ TEST_F(TNoHeatFormTest, RefusalsShowOneBoxAndKeepTheDialogOpen) {
         boxes.calls.clear();
         QString expected;
         const int answer = Run(c.entry, [&](TNoHeatForm& form) {
-            expected = c.label ? form.findChild<QLabel*>(c.label)->text() : Text(c.group, c.row);
+            // The too-long text names the limit.
+            expected = c.label ? form.findChild<QLabel*>(c.label)->text()
+                               : UiText(*data->texts, c.group, c.row, "59");
             Type(form.findChild<QWidget*>(c.field), c.input);
             form.okBTNClick();
             EXPECT_TRUE(form.isVisible()) << what;
@@ -212,7 +214,7 @@ TEST_F(TNoHeatFormTest, LongStoredNameIsShownWholeAndMustBeShortened) {
     const int answer = Run(1, [this, &longName](TNoHeatForm& form) {
         EXPECT_EQ(form.NoHeatNameE->text().toStdString(), longName);
         form.okBTNClick();
-        ASSERT_EQ(boxes.Texts(), QStringList{Text(252, 1)});
+        ASSERT_EQ(boxes.Texts(), QStringList{UiText(*data->texts, 33, 15, "59")});
         form.NoHeatNameE->setText("Garage");
         form.okBTNClick();
     });

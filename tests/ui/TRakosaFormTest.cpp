@@ -238,14 +238,16 @@ TEST_F(ComponentEditorTest, RefusedFieldsShowTheirBoxAndLeaveTheTableAsItWas) {
         QString typed;
         // The label whose caption the box shows; none for the name's box.
         const char* label;
+        // For the name: the row of the program's own texts that says why; 0 for the too-short text.
+        int reason = 0;
     };
     const QString longName(79, 'x');
     const std::vector<Case> cases = {
         {"Edit1", "?", nullptr},
         {"Edit1", "", nullptr},
-        {"Edit1", longName, nullptr},
-        {"Edit1", "Wall; north", nullptr},
-        {"Edit1", "[ ==== 5 ==== ]", nullptr},
+        {"Edit1", longName, nullptr, 15},
+        {"Edit1", "Wall; north", nullptr, 16},
+        {"Edit1", "[ ==== 5 ==== ]", nullptr, 16},
         {"Edit2", "0", "Label2"},
         {"Edit2", "1000.001", "Label2"},
         {"Edit2", "0.2 ", "Label2"},
@@ -270,7 +272,9 @@ TEST_F(ComponentEditorTest, RefusedFieldsShowTheirBoxAndLeaveTheTableAsItWas) {
         form.OKnappiClick();
 
         ASSERT_EQ(boxes.calls.size(), 1u) << c.field << " " << c.typed.toStdString();
-        const QString expected = c.label ? form.findChild<QLabel*>(c.label)->text() : Text(182, 1);
+        const QString expected = c.label    ? form.findChild<QLabel*>(c.label)->text()
+                                 : c.reason ? UiText(*data->texts, 33, c.reason, "78")
+                                            : Text(182, 1);
         EXPECT_EQ(boxes.calls[0].text, expected) << c.field;
         EXPECT_EQ(boxes.calls[0].flags, c.label ? 32 : 64);
         EXPECT_EQ(boxes.calls[0].caption, Text(21, 2));

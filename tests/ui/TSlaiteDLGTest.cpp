@@ -233,9 +233,9 @@ TEST_F(TSlaiteDLGTest, NamesAndPicturePathsARecordCannotHoldAreRefused) {
     };
     const std::vector<Case> cases = {
         {"A", "?", Text(323, 5)},
-        {QString(60, 'x'), "?", Text(323, 5)},
-        {"Lamp; hall", "?", Text(323, 5)},
-        {"[ ==== 601 ==== ]", "?", Text(323, 5)},
+        {QString(60, 'x'), "?", UiText(*data->texts, 33, 15, "59")},
+        {"Lamp; hall", "?", Text(33, 16)},
+        {"[ ==== 601 ==== ]", "?", Text(33, 16)},
         {"Lamp", "/pictures/a;b.bmp", Text(33, 9)},
         {"Lamp", "/" + QString(255, 'p'), Text(323, 5)},
     };

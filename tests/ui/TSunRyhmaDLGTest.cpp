@@ -104,7 +104,7 @@ TEST_F(TSunRyhmaDLGTest, TheShippedRadiationFileImportsIntoANewGroup) {
     EXPECT_EQ(Name(table, 1), Name(*data->periods, 1));
     EXPECT_EQ(table.HaeReaali(12, 0), 744);
     EXPECT_EQ(table.HaeKokonais(12, 0), -1);
-    EXPECT_TRUE(editor->RyhmanNimiE->text().startsWith("Helsinki-Vantaa, test reference year 2012"));
+    EXPECT_EQ(editor->RyhmanNimiE->text(), "Helsinki-Vantaa, test year 2012 (no horizontal values)");
     EXPECT_EQ(Name(table, 0), "New");
     EXPECT_EQ(editor->SUNtaulukko->item(0, 4)->text(), "46.44");
 
@@ -170,7 +170,7 @@ TEST_F(TSunRyhmaDLGTest, AFailedImportLeavesTheGroupAsItWas) {
 TEST_F(TSunRyhmaDLGTest, TheNameMustBeStorableAndFreeAmongRadiationGroups) {
     const std::vector<std::pair<std::string, const char*>> cases = {
         {"S", "The name of the radiation group must have at least 2 characters."},
-        {std::string(70, 'n'), "The name of the radiation group must have at least 2 characters."},
+        {std::string(70, 'n'), "The name is too long: it may have at most 59 characters."},
         {"Sunny", "Another radiation group already has this name. Give the group a different name."},
         {"Shady", nullptr},
         {"Shaded site", nullptr},
