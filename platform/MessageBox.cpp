@@ -59,6 +59,8 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     if (Script())
         return Script()({text, caption, flags});
     QMessageBox box(IconOf(flags), caption, text, ButtonsOf(flags), owner);
+    // Texts carry names and paths the user typed: "<b>" in a path is not markup.
+    box.setTextFormat(Qt::PlainText);
     // A closed box (Escape or the close button) answers as its safest button does.
     if ((flags & 0x0F) == 3)
         box.setEscapeButton(QMessageBox::Cancel);

@@ -330,11 +330,11 @@ bool ReportPage::ExportPicture(const QString& fileName) const {
     const QSizeF paper(Pixels(kPaperWidth), Pixels(kPaperHeight));
     for (int page = 0; page < static_cast<int>(layout->pages.size()); ++page) {
         QSvgGenerator picture;
-        picture.setFileName(page == 0 ? fileName
-                                      : file.dir().filePath(QStringLiteral("%1-%2.%3")
-                                                                .arg(file.completeBaseName())
-                                                                .arg(page + 1)
-                                                                .arg(file.suffix())));
+        picture.setFileName(page == 0
+                                ? fileName
+                                : file.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                          .arg(file.completeBaseName(),
+                                                               QString::number(page + 1), file.suffix())));
         picture.setResolution(static_cast<int>(kDotsPerInch));
         picture.setSize(paper.toSize());
         picture.setViewBox(QRectF(QPointF(0, 0), paper));

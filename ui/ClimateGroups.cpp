@@ -205,7 +205,8 @@ bool ImportReadable(QWidget* owner, const KieliSanasto& texts, GroupedTable& tar
         return false;
     }
     if (result != 0) {
-        ShowMessageBox(owner, UiText(texts, 33, 5, QStringLiteral("%1 (%2)").arg(shown).arg(result)),
+        ShowMessageBox(owner,
+                       UiText(texts, 33, 5, QStringLiteral("%1 (%2)").arg(shown, QString::number(result))),
                        UiText(texts, 21, 1), 64);
         return false;
     }

@@ -49,13 +49,12 @@ QTreeWidgetItem* AddNode(QTreeWidgetItem* node, const QString& text, int icon, i
 
 QString SectionText(const KieliSanasto& texts, int row, int count) {
     return QStringLiteral("%1 (%2 %3)")
-        .arg(UiText(texts, 201, row))
-        .arg(count)
-        .arg(UiText(texts, 201, row + 1));
+        .arg(UiText(texts, 201, row), QString::number(count), UiText(texts, 201, row + 1));
 }
 
 QString GroupText(const GroupedTable& table, int header, int group) {
-    return QStringLiteral("%1 (%2)").arg(RecordName(table, header)).arg(table.RivienMaara(group));
+    return QStringLiteral("%1 (%2)").arg(RecordName(table, header),
+                                         QString::number(table.RivienMaara(group)));
 }
 
 QString ValueText(const QString& label, double value) {
@@ -94,11 +93,11 @@ Node Kind(const QTreeWidgetItem* node) {
 // when all are taken.
 std::string FreeGroupName(const GroupedTable& table, const QString& base) {
     for (int n = 1; n < lastFreeNumber; ++n) {
-        const std::string name = QStringLiteral("%1 %2").arg(base).arg(n).toStdString();
+        const std::string name = QStringLiteral("%1 %2").arg(base, QString::number(n)).toStdString();
         if (table.HaeRyhmaNimella(name) < 0)
             return name;
     }
-    return QStringLiteral("%1 %2").arg(base).arg(lastFreeNumber).toStdString();
+    return QStringLiteral("%1 %2").arg(base, QString::number(lastFreeNumber)).toStdString();
 }
 
 void FillTemperatures(QTreeWidget* tree, const TarkHetVektori& periods, const KieliSanasto& texts) {

@@ -365,7 +365,8 @@ TEST_F(ReportForms, PictureEncodingInPdf) {
     EXPECT_EQ(encodings(energyPdf), (std::map<int, std::string>{{56, "image"}, {600, "image"}}));
 }
 
-// The picture export writes one SVG per page, the later pages numbered after the name.
+// The picture export writes one SVG per page, the later pages numbered after the name (which is no
+// format: its "%1" stays).
 TEST_F(ReportForms, PictureExport) {
     QStringList lines;
     for (int i = 1; i <= 100; ++i)
@@ -375,16 +376,17 @@ TEST_F(ReportForms, PictureExport) {
     energy.Valmistele({&heading, &body}, Picture(600, 400, Qt::green), nullptr);
     const int pages = static_cast<int>(energy.Paginate().size());
     ASSERT_GE(pages, 2);
-    ASSERT_TRUE(energy.ExportPicture(QString::fromStdString(File("report.svg"))));
+    ASSERT_TRUE(energy.ExportPicture(QString::fromStdString(File("report %1.svg"))));
     for (int page = 1; page <= pages; ++page) {
         QFile file(QString::fromStdString(
-            File(page == 1 ? "report.svg" : "report-" + std::to_string(page) + ".svg")));
+            File(page == 1 ? "report %1.svg" : "report %1-" + std::to_string(page) + ".svg")));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
         const QByteArray svg = file.readAll();
         EXPECT_TRUE(svg.contains("<svg"));
         EXPECT_TRUE(svg.contains("Project Alpha, Main Street 1"));
     }
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("report-" + std::to_string(pages + 1) + ".svg"))));
+    EXPECT_FALSE(
+        QFile::exists(QString::fromStdString(File("report %1-" + std::to_string(pages + 1) + ".svg"))));
 }
 
 // The start-up creates the three forms into their global pointers; freeing the owner clears them.

@@ -60,9 +60,11 @@ TEST(MessageBoxTest, FlagsGiveButtonsAndYesAnswersSix) {
             EXPECT_EQ(box->standardButtons(), c.buttons);
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->windowTitle(), "Caption");
+            // A typed path is no markup.
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
             box->button(c.pressed)->click();
         });
-        EXPECT_EQ(ShowMessageBox(nullptr, "Text", "Caption", c.flags), c.answer) << c.flags;
+        EXPECT_EQ(ShowMessageBox(nullptr, "The file <b>x</b>.csv", "Caption", c.flags), c.answer) << c.flags;
     }
 }
 

@@ -222,6 +222,10 @@ TEST_F(TLjaKryhmaDLGTest, AFailedImportLeavesTheGroupAsItWas) {
     const QString empty = WriteDataFile(folder, "empty.csv", {});
     const QString damaged = WriteDataFile(
         folder, "damaged.csv", {"Title;0;0;0;0;-1", "A;1;21;0;0;744", "B;1;21;0;;672", "C;1;21;0;0;744"});
+    // A path is no format: "%1", "%2" and "%s" in it are shown as they are.
+    const QString percent =
+        WriteDataFile(folder, "bad %2 %1 %s.csv", {"Title;0;0;0;0;-1", "A;1;21;0;0;744", "B;1;21;0;;672"});
+    const QString percentMissing = QDir(folder.path()).filePath("gone %1 %s.csv");
     const QString longRow = WriteDataFile(folder, "long.csv", {"A;1;21;0;0;744", longName + ";1;21;0;0;744"});
     const std::vector<Case> cases = {
         {"missing", missing, "The file " + QDir::toNativeSeparators(missing) + " cannot be opened."},
@@ -232,6 +236,10 @@ TEST_F(TLjaKryhmaDLGTest, AFailedImportLeavesTheGroupAsItWas) {
          "The data file could not be imported: " + QDir::toNativeSeparators(damaged) + " (-1)"},
         {"long row", longRow,
          "The data file could not be imported: " + QDir::toNativeSeparators(longRow) + " (-1)"},
+        {"percent signs", percent,
+         "The data file could not be imported: " + QDir::toNativeSeparators(percent) + " (-1)"},
+        {"percent signs, missing", percentMissing,
+         "The file " + QDir::toNativeSeparators(percentMissing) + " cannot be opened."},
     };
     auto editor = Open(project.data.get(), 1);
     editor->LjaKtaulukko->selectRow(1);

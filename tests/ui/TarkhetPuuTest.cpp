@@ -115,6 +115,20 @@ TEST_F(TarkhetPuuTest, ShowsTemperatureGroupsWithoutTheMasterAndEveryRadiationGr
     }
 }
 
+// A group's name is shown as it was typed: its "%1" is not where the count goes.
+TEST_F(TarkhetPuuTest, GroupNamesWithPercentSignsAreShownAsTyped) {
+    const std::vector<std::pair<QEXvektori*, std::vector<std::pair<int, const char*>>>> renamed = {
+        {&periods, {{4, "Zone %1 north"}, {8, "%2%1"}}},
+        {&radiation, {{0, "Sun %1 (%2)"}, {4, "50% shade %s"}}},
+    };
+    for (const auto& [table, names] : renamed)
+        for (const auto& [header, name] : names)
+            table->MuutaKentta(header, 0, name, nullptr, nullptr);
+    Fill();
+    EXPECT_EQ(ChildTexts(NodeAt(tree, {0})), QStringList({"Zone %1 north (3)", "%2%1 (3)"}));
+    EXPECT_EQ(ChildTexts(NodeAt(tree, {1})), QStringList({"Sun %1 (%2) (3)", "50% shade %s (3)"}));
+}
+
 TEST_F(TarkhetPuuTest, SelectionRoutinesCountTheTreeInPreOrder) {
     Fill();
     EXPECT_EQ(ValittuTarkhetOsio(&tree), 1);
