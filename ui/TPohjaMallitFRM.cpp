@@ -69,7 +69,9 @@ void TPohjaMallitFRM::Button1Click() {
                                  ? QString::fromStdString(data->models->RiviTeksti(kFiles, row))
                                  : QString();
         const QString path = BareFileInFolder(ProgramFolder(*data), name);
-        if (path.isEmpty())
+        if (name.isEmpty())
+            ShowMessageBox(this, UiText(texts, 33, 20), UiText(texts, 21, 1), 64);
+        else if (path.isEmpty())
             ShowMessageBox(this, UiText(texts, 33, 13, name), UiText(texts, 21, 1), 64);
         else if (!QFileInfo(path).isFile())
             ShowMessageBox(this, UiText(texts, 33, 14, path), UiText(texts, 21, 1), 64);

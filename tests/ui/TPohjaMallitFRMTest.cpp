@@ -91,7 +91,8 @@ TEST_F(ModelsDialog, ShippedModelsOpen) {
 }
 
 // A list row must name a file in the program folder that exists; anything else is refused with a
-// box saying why, and the result stays empty.
+// box saying why, and the result stays empty. A name without a file row, or with an empty one,
+// names no model: the box says the list has no such entry.
 TEST_F(ModelsDialog, HostileRowsAreRefused) {
     QFile model(folder.filePath("house.ene"));
     ASSERT_TRUE(model.open(QIODevice::WriteOnly));
@@ -113,7 +114,7 @@ TEST_F(ModelsDialog, HostileRowsAreRefused) {
         {"/etc/passwd", 13, "/etc/passwd"},
         {"C:house.ene", 13, "C:house.ene"},
         {"..", 13, ".."},
-        {"", 13, ""},
+        {"", 20, ""},
     };
     QStringList names;
     QStringList files;
@@ -126,7 +127,7 @@ TEST_F(ModelsDialog, HostileRowsAreRefused) {
     UseModelList(names, files);
 
     for (int row = 0; row <= static_cast<int>(cases.size()); ++row) {
-        const Case c = row < static_cast<int>(cases.size()) ? cases[row] : Case{"", 13, ""};
+        const Case c = row < static_cast<int>(cases.size()) ? cases[row] : Case{"", 20, ""};
         SCOPED_TRACE(names[row].toStdString());
         boxes.calls.clear();
         const std::string chosen = Choose([row](TPohjaMallitFRM& dialog) {
@@ -142,6 +143,7 @@ TEST_F(ModelsDialog, HostileRowsAreRefused) {
         EXPECT_EQ(chosen, "");
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, UiText(*data->texts, 33, c.message, c.named));
+        EXPECT_FALSE(boxes.calls[0].text.contains("\"\"")) << boxes.calls[0].text.toStdString();
     }
 }
 
