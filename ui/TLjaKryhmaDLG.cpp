@@ -77,6 +77,7 @@ void TLjaKryhmaDLG::FormShow() {
     TaytaTaulukko();
     LisaaLjaK->setEnabled(false);
     PoistaLjaK->setEnabled(false);
+    StartAtField(RyhmanNimiE, OKnappi);
 }
 
 void TLjaKryhmaDLG::TaytaTaulukko() {

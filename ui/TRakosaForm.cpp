@@ -155,7 +155,6 @@ void TRakosaForm::BuildLayout() {
     OKnappi = NamedChild<QPushButton>(this, "OKnappi");
     CANCELnappi = NamedChild<QPushButton>(this, "CANCELnappi");
     HELPnappi = NamedChild<QPushButton>(this, "HELPnappi");
-    OKnappi->setDefault(true);
     buttons->addWidget(qexlampoBTN);
     buttons->addStretch(1);
     buttons->addWidget(OKnappi);
@@ -285,6 +284,7 @@ void TRakosaForm::FormShow() {
         shown = ShownEntries{RakosaRyhmaCB->currentIndex(), SisatilaCB->currentIndex(),
                              LampotilatCB->currentIndex(),  CBOXkylmatila->isChecked(),
                              KylmatilaCB->currentIndex(),   SunJaSuuntaCB->currentIndex()};
+    StartAtField(Edit1, OKnappi);
 }
 
 void TRakosaForm::ShowStoredComponent() {

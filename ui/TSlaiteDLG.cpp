@@ -237,6 +237,7 @@ void TSlaiteDLG::FormShow() {
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl1Change();
     CBtila->setEnabled(!(row < 0 && presetSpace >= 0));
+    StartAtField(Enimi, OKnappi);
 }
 
 void TSlaiteDLG::OKnappiClick() {
