@@ -1,6 +1,10 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -35,6 +39,18 @@ QMessageBox::StandardButtons ButtonsOf(int flags) {
     }
 }
 
+// Room for the caption as a window manager draws it: in a bold title font, beside the window's icon
+// and the title bar's buttons, each about a square of the title's line height. Qt sizes a box by its
+// text and leaves too little room for a caption longer than it.
+constexpr int kTitleBarSquares = 5;
+
+int CaptionWidth(const QString& caption) {
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + kTitleBarSquares * metrics.height();
+}
+
 int AnswerOf(int button) {
     switch (button) {
     case QMessageBox::Yes:
@@ -56,11 +72,17 @@ MessageBoxScript SetMessageBoxScript(MessageBoxScript script) {
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, int flags) {
+    // A box never stands empty: a text that came out empty gives way to the caption.
+    const QString shown = text.isEmpty() ? caption : text;
     if (Script())
-        return Script()({text, caption, flags});
-    QMessageBox box(IconOf(flags), caption, text, ButtonsOf(flags), owner);
+        return Script()({shown, caption, flags});
+    QMessageBox box(IconOf(flags), caption, shown, ButtonsOf(flags), owner);
     // Texts carry names and paths the user typed: "<b>" in a path is not markup.
     box.setTextFormat(Qt::PlainText);
+    // The box takes the width of its widest row, so a row as wide as the caption widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // A closed box (Escape or the close button) answers as its safest button does.
     if ((flags & 0x0F) == 3)
         box.setEscapeButton(QMessageBox::Cancel);

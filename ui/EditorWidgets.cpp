@@ -2,6 +2,7 @@
 
 #include "ui/NumberFields.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -49,8 +50,20 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& s
     auto* combo = NamedChild<QComboBox>(parent, name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The completer an editable combo box gets would turn a typed "2" into a listed "28".
+    combo->setCompleter(nullptr);
     combo->addItems(suggestions);
     return combo;
+}
+
+void WidenOpenList(QComboBox* list) {
+    QAbstractItemView* entries = list->view();
+    entries->setMinimumWidth(entries->sizeHintForColumn(0) + 2 * entries->frameWidth());
+}
+
+void StartAtField(QWidget* field, QPushButton* ok) {
+    ok->setDefault(true);
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 bool ReadNumberFields(const NumberFields& numbers, std::span<const NumberField> fields,

@@ -21,8 +21,17 @@ template <class Widget> Widget* NamedChild(QWidget* parent, const char* name) {
     return widget;
 }
 
-// An editable combo box offering the suggestions; typing does not add to them.
+// An editable combo box offering the suggestions; typing does not add to them, and what is typed is
+// never completed into one of them.
 QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& suggestions);
+
+// Opens the list of a list box as wide as its widest entry: Qt opens it as wide as the box, and a
+// style that draws entries beside a check column then cuts the widest. Called once the entries are in.
+void WidenOpenList(QComboBox* list);
+
+// Called at every show of an editor: the focus goes to its first field and OK is the default button,
+// so that Enter confirms whatever the first button of the window is.
+void StartAtField(QWidget* field, QPushButton* ok);
 
 // Lays rows of a label and its field into the grid's first two columns, below what it holds.
 void AddRows(QGridLayout* grid, std::initializer_list<std::pair<QWidget*, QWidget*>> rows);

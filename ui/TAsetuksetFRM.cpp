@@ -73,7 +73,6 @@ TAsetuksetFRM::TAsetuksetFRM(QWidget* owner, KaikkiData* data, int page)
     OKnappi = NamedChild<QPushButton>(this, "OKnappi");
     OHJEnappi = NamedChild<QPushButton>(this, "OHJEnappi");
     CANCELnappi = NamedChild<QPushButton>(this, "CANCELnappi");
-    OKnappi->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(ButtonRow({OKnappi, OHJEnappi, CANCELnappi}));
@@ -135,6 +134,8 @@ void TAsetuksetFRM::FormShow() {
     default:
         break;
     }
+    QWidget* const firstFields[] = {CheckBox1, RadioButton1, MustaValkoTulostus};
+    StartAtField(page >= 1 && page <= 2 ? firstFields[page] : CheckBox1, OKnappi);
 }
 
 void TAsetuksetFRM::OKnappiClick() {

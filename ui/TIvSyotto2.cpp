@@ -124,16 +124,16 @@ void TIvSyotto2::showEvent(QShowEvent* event) {
         FormShow();
 }
 
-QWidget* TIvSyotto2::KindPage() const {
+TIvSyotto2::KindFields TIvSyotto2::KindPage() const {
     switch (kind) {
     case natural:
-        return TabSheet2;
+        return {TabSheet2, ComboBox11};
     case mechanical:
-        return TabSheet1;
+        return {TabSheet1, Edit1};
     case hotWater:
-        return TabSheet3;
+        return {TabSheet3, ComboBox31a};
     default:
-        return nullptr;
+        return {nullptr, Edit21};
     }
 }
 
@@ -166,8 +166,9 @@ void TIvSyotto2::FormShow() {
     ComboBox31b->clear();
     for (int code = 0; code < unitCount; ++code)
         ComboBox31b->addItem(UiText(texts, 273, code + 1));
+    WidenOpenList(ComboBox31b);
 
-    QWidget* page = KindPage();
+    QWidget* page = KindPage().page;
     if (page != nullptr)
         PageControl1->setCurrentWidget(page);
     for (QWidget* sheet : {TabSheet1, TabSheet2, TabSheet3})
@@ -217,8 +218,8 @@ void TIvSyotto2::FormShow() {
         ComboBox31b->setCurrentIndex(shownUnit);
         numbers.Show(ComboBox32, values[1], 2);
         numbers.Show(ComboBox33, values[2], 2);
+        // The space row keeps its own label: two rows named alike would not say which is the space.
         Label21->setText(UiText(texts, 272, 6));
-        Label22->setText(UiText(texts, 272, 6));
         break;
     }
     default:
@@ -254,6 +255,7 @@ void TIvSyotto2::FormShow() {
     }
     if (row < 0 && presetSpace >= 0)
         ComboBox22->setEnabled(false);
+    StartAtField(KindPage().first, OKnappi);
 }
 
 void TIvSyotto2::ComboBox22Change() {

@@ -78,7 +78,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* KindPage() const;
+    // The page of the record's kind and the field the dialog starts at: no page and the name for a
+    // kind without one.
+    struct KindFields {
+        QWidget* page;
+        QWidget* first;
+    };
+    KindFields KindPage() const;
     // The temperature group and the unheated neighbour, asked only for a heated space.
     std::array<QWidget*, 4> NeighbourControls() const;
 

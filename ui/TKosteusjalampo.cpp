@@ -73,6 +73,7 @@ void TKosteusjalampo::FormShow() {
     fields.Show(Edit2, numbers[2], 2);
     for (QWidget* locked : std::initializer_list<QWidget*>{Label1, Edit1, Label6, Edit6})
         locked->setEnabled(false);
+    StartAtField(Edit2, okBTN);
 }
 
 void TKosteusjalampo::okBTNClick() {

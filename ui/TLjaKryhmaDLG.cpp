@@ -76,6 +76,7 @@ void TLjaKryhmaDLG::FormShow() {
     TaytaTaulukko();
     LisaaLjaK->setEnabled(false);
     PoistaLjaK->setEnabled(false);
+    StartAtField(RyhmanNimiE, OKnappi);
 }
 
 void TLjaKryhmaDLG::TaytaTaulukko() {

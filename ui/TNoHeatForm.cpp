@@ -145,6 +145,7 @@ void TNoHeatForm::FormShow() {
                                                                Label11, EnergianHintaE})
             widget->hide();
     }
+    StartAtField(NoHeatNameE, okBTN);
 }
 
 void TNoHeatForm::okBTNClick() {

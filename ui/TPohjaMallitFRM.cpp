@@ -27,7 +27,6 @@ TPohjaMallitFRM::TPohjaMallitFRM(QWidget* owner, KaikkiData* data, std::string& 
     ListBox1 = NamedChild<QListWidget>(this, "ListBox1");
     Button1 = NamedChild<QPushButton>(this, "Button1");
     Button2 = NamedChild<QPushButton>(this, "Button2");
-    Button1->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListBox1);
     layout->addLayout(ButtonRow({Button1, Button2}));
@@ -58,6 +57,7 @@ void TPohjaMallitFRM::FormShow() {
         ListBox1->addItem(QString::fromStdString(data->models->RiviTeksti(kNames, row)).left(kLongestName));
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
+    StartAtField(ListBox1, Button1);
 }
 
 void TPohjaMallitFRM::Button1Click() {

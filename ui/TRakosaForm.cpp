@@ -154,7 +154,6 @@ void TRakosaForm::BuildLayout() {
     OKnappi = NamedChild<QPushButton>(this, "OKnappi");
     CANCELnappi = NamedChild<QPushButton>(this, "CANCELnappi");
     HELPnappi = NamedChild<QPushButton>(this, "HELPnappi");
-    OKnappi->setDefault(true);
     buttons->addWidget(qexlampoBTN);
     buttons->addStretch(1);
     buttons->addWidget(OKnappi);
@@ -284,6 +283,7 @@ void TRakosaForm::FormShow() {
         shown = ShownEntries{RakosaRyhmaCB->currentIndex(), SisatilaCB->currentIndex(),
                              LampotilatCB->currentIndex(),  CBOXkylmatila->isChecked(),
                              KylmatilaCB->currentIndex(),   SunJaSuuntaCB->currentIndex()};
+    StartAtField(Edit1, OKnappi);
 }
 
 void TRakosaForm::ShowStoredComponent() {
@@ -322,6 +322,7 @@ void TRakosaForm::ShowStoredPicture() {
     const std::string path =
         CharCount(stored) > 3 ? ResolvePicturePath(stored, components->projektikansio) : stored;
     Ekuvannimi->setText(QString::fromStdString(path));
+    shownPicture = ShownPicturePath{stored, Ekuvannimi->text()};
     if (CharCount(path) > 2)
         NaytaKuva();
     else
@@ -408,8 +409,9 @@ void TRakosaForm::OKnappiClick() {
     const std::string name = Edit1->text().toStdString();
     if (!AcceptName(this, *texts, name, kNameLength, Text(182, 1), Text(21, 2)))
         return;
-    const QString picture = Ekuvannimi->text();
-    if (!AcceptPicturePath(picture))
+    const std::optional<std::string> picturePath =
+        PicturePathToStore(this, *texts, Ekuvannimi->text(), shownPicture);
+    if (!picturePath)
         return;
     const NumberField numberFields[] = {
         {Edit2, Label2, 1e-5, 1000, 0}, {Edit3, Label3, 0, 1e6, 1},     {Edit4, Label4, 0, 1e6, 2},
@@ -423,8 +425,7 @@ void TRakosaForm::OKnappiClick() {
         return;
     int codes[6];
     ReadCodes(codes);
-    const std::string picturePath = picture.toStdString();
-    const char* recordTexts[5] = {name.c_str(), picturePath.c_str(), "?", "?", "?"};
+    const char* recordTexts[5] = {name.c_str(), picturePath->c_str(), "?", "?", "?"};
     if (mode == kAdd) {
         components->Lisaa(recordTexts, values, codes);
     } else if (components->HaeKokonais(row, 0) == codes[0]) {

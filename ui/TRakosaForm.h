@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/NumberFields.h"
+#include "ui/PicturePathField.h"
 
 #include <QDialog>
 #include <QSize>
@@ -128,8 +129,6 @@ private:
     void SetEnabling();
     // The integer fields of the record as the lists give them.
     void ReadCodes(int codes[6]) const;
-    // Refuses a picture path a record cannot hold, with a box.
-    bool AcceptPicturePath(const QString& path);
     // The separate heat-loss program, when it is an executable file in the program folder.
     QString SeparateProgram() const;
     QString LibraryStartFolder() const;
@@ -151,4 +150,5 @@ private:
     QSize naturalSize;
     NumberFields fields;
     std::optional<ShownEntries> shown;
+    std::optional<ShownPicturePath> shownPicture;
 };

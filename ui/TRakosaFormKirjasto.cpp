@@ -25,9 +25,6 @@
 
 namespace {
 
-// A record holds a path of at most this many characters.
-constexpr std::size_t kPathLength = 255;
-
 std::string LibraryText(const QEXvektori& library, int row, int field) {
     std::string text;
     library.HaeKentta(row, field, &text, nullptr, nullptr);
@@ -99,9 +96,12 @@ void TRakosaForm::CBkirjastorakenneChange() {
     if (CharCount(picture) > 2) {
         const QString path =
             QDir::cleanPath(QString::fromStdString(LibraryFilePath(library->lahdetiedosto, picture)));
-        if (AcceptPicturePath(path)) {
+        if (AcceptPicturePath(this, *texts, path)) {
             Ekuvannimi->setText(path);
             NaytaKuva();
+        } else {
+            // The component gets no picture rather than keep the one of the row chosen before.
+            PoistaKuva();
         }
     } else {
         Ekuvannimi->setText(QString::fromStdString(picture));
@@ -110,19 +110,6 @@ void TRakosaForm::CBkirjastorakenneChange() {
     }
     const QString shownPath = Ekuvannimi->text();
     PageControl1->setCurrentWidget(shownPath == "?" || shownPath == " " ? TabSheet1 : TabSheet2);
-}
-
-bool TRakosaForm::AcceptPicturePath(const QString& path) {
-    // A record row has no quoting: ";" would split it, and a cut path would name another file.
-    if (path.contains(';')) {
-        ShowMessageBox(this, Text(33, 9), Text(21, 2), 64);
-        return false;
-    }
-    if (CharCount(path.toStdString()) > kPathLength) {
-        ShowMessageBox(this, Text(182, 1), Text(21, 2), 64);
-        return false;
-    }
-    return true;
 }
 
 void TRakosaForm::NaytaKuva() {

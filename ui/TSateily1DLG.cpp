@@ -89,6 +89,7 @@ void TSateily1DLG::FormShow() {
         fields.Show(edits[k], numbers[k], 2);
     for (QWidget* locked : std::initializer_list<QWidget*>{Label1, Edit1, Label2, Edit2})
         locked->setEnabled(false);
+    StartAtField(Edit3, okBTN);
 }
 
 void TSateily1DLG::okBTNClick() {

@@ -27,11 +27,11 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr std::size_t longestName = 59;
-constexpr std::size_t longestPath = 255;
 constexpr int unitCount = 4;
 constexpr int suggestionCount = 11;
 
@@ -226,6 +226,7 @@ void TSlaiteDLG::FormShow() {
     } else {
         const std::string stored = Text(devices, row, 1);
         Ekuvannimi->setText(QString::fromStdString(ResolvePicturePath(stored, devices.projektikansio)));
+        shownPicture = ShownPicturePath{stored, Ekuvannimi->text()};
         if (CharCount(stored) > 2)
             NaytaKuva();
         else
@@ -236,6 +237,7 @@ void TSlaiteDLG::FormShow() {
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl1Change();
     CBtila->setEnabled(!(row < 0 && presetSpace >= 0));
+    StartAtField(Enimi, OKnappi);
 }
 
 void TSlaiteDLG::OKnappiClick() {
@@ -243,26 +245,19 @@ void TSlaiteDLG::OKnappiClick() {
     const std::string name = Enimi->text().toStdString();
     if (!AcceptName(this, texts, name, longestName, UiText(texts, 323, 5), UiText(texts, 21, 1)))
         return;
-    QString shownPath = Ekuvannimi->text();
-    if (shownPath.isEmpty())
-        shownPath = "?";
-    const std::string path = shownPath.toStdString();
-    if (path.find_first_of(";\r\n") != std::string::npos) {
-        ShowMessageBox(this, UiText(texts, 33, 9), UiText(texts, 21, 2), 64);
+    const QString shownPath = Ekuvannimi->text();
+    const std::optional<std::string> path =
+        PicturePathToStore(this, texts, shownPath.isEmpty() ? "?" : shownPath, shownPicture);
+    if (!path)
         return;
-    }
-    if (CharCount(path) > longestPath) {
-        ShowMessageBox(this, UiText(texts, 323, 5), UiText(texts, 21, 1), 64);
-        return;
-    }
     double values[3] = {};
     if (!fields.Read(CBkulutusteho, 0.0, 1e6, Label3->text(), values[0]) ||
-        !fields.Read(CBpaallapros, 0.0, SlaiteVektori::UsageLimit(unit), UsageLabel(), values[1]) ||
+        !fields.Read(CBpaallapros, 0.0, UsageLimit(), UsageLabel(), values[1]) ||
         !fields.Read(CBmaara, 0.0, 1000.0, Label5->text(), values[2]))
         return;
 
     const int chosenSpace = CBtila->currentIndex() == shownSpaceEntry ? space : CBtila->currentIndex() - 1;
-    const char* strings[] = {name.c_str(), path.c_str(), "?", "?"};
+    const char* strings[] = {name.c_str(), path->c_str(), "?", "?"};
     const int integers[] = {chosenSpace, row >= 0 ? sortKey : 0, unit};
     SlaiteVektori& devices = *data->devices;
     if (row >= 0 && row < devices.lukumaara())
@@ -282,6 +277,10 @@ QString TSlaiteDLG::UsageLabel() const {
     return KnownUnit(unit) ? ComboBox1->itemText(unit) : QString();
 }
 
+double TSlaiteDLG::UsageLimit() const {
+    return KnownUnit(unit) ? SlaiteVektori::UsageLimit(unit) : std::numeric_limits<double>::max();
+}
+
 void TSlaiteDLG::FillUsageSuggestions(int newUnit) {
     CBpaallapros->clear();
     for (int k = 0; k < suggestionCount; ++k)
@@ -291,10 +290,16 @@ void TSlaiteDLG::FillUsageSuggestions(int newUnit) {
 void TSlaiteDLG::ComboBox1Change() {
     const int previous = unit;
     unit = ComboBox1->currentIndex();
-    std::string typed = CBpaallapros->currentText().toStdString();
+    const QString shown = CBpaallapros->currentText();
+    FillUsageSuggestions(unit);
+    // A usage in a unit that is not known cannot be converted: it is taken as it stands.
+    if (!KnownUnit(previous)) {
+        CBpaallapros->setEditText(shown);
+        return;
+    }
+    std::string typed = shown.toStdString();
     double usage = 0.0;
     const bool valid = LueLuku(typed, usage, 0.0, SlaiteVektori::UsageLimit(previous)) == 0;
-    FillUsageSuggestions(unit);
     if (valid)
         fields.Show(CBpaallapros,
                     SlaiteVektori::ShareOfTime(usage, previous) * SlaiteVektori::UsageLimit(unit), 3);

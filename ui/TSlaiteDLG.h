@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/NumberFields.h"
+#include "ui/PicturePathField.h"
 
 #include <QDialog>
 #include <QSize>
+
+#include <optional>
 
 class KaikkiData;
 class QComboBox;
@@ -81,6 +84,8 @@ private:
     void ShowPicture(const QPixmap& shown);
     // The usage field's label: the unit item shown, empty for a unit code outside the list.
     QString UsageLabel() const;
+    // The usage field's upper bound: the unit's, none for a unit code outside the list.
+    double UsageLimit() const;
 
     KaikkiData* data;
     int* result;
@@ -95,4 +100,5 @@ private:
     int shownSpaceEntry = -1;
     QSize naturalSize{208, 132};
     NumberFields fields;
+    std::optional<ShownPicturePath> shownPicture;
 };

@@ -71,6 +71,7 @@ void TSunRyhmaDLG::FormShow() {
     RyhmanNimiE->setText(GroupHeaderName(*radiation, group, data->texts->HaeTeksti(312, 1)));
     AsetaTekstit();
     TaytaTaulukko();
+    StartAtField(RyhmanNimiE, OKnappi);
 }
 
 void TSunRyhmaDLG::TaytaTaulukko() {

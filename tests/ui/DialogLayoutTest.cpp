@@ -1,30 +1,27 @@
+#include "AllDialogs.h"
 #include "UiTesting.h"
 
-#include "ui/TAsetuksetFRM.h"
-#include "ui/TIvSyotto2.h"
-#include "ui/TKosteusjalampo.h"
 #include "ui/TKuvaikkunaForm.h"
-#include "ui/TLjaKryhmaDLG.h"
 #include "ui/TMainForm.h"
-#include "ui/TNoHeatForm.h"
-#include "ui/TPohjaMallitFRM.h"
-#include "ui/TRakosaForm.h"
-#include "ui/TSateily1DLG.h"
-#include "ui/TSlaiteDLG.h"
-#include "ui/TSunRyhmaDLG.h"
+#include "ui/UiText.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -48,6 +45,39 @@ int LineEditNeeds(const QLineEdit* edit, const QString& text) {
         edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
     return edit->fontMetrics().horizontalAdvance(text) + 4 + inner.left() + inner.right() + contents.left() +
            contents.right() + 2 * frame;
+}
+
+// The longest entry of a list box, by its width in the box's font.
+QString LongestEntry(const QComboBox* list) {
+    QString longest;
+    for (int index = 0; index < list->count(); ++index) {
+        const QString entry = list->itemText(index);
+        if (list->fontMetrics().horizontalAdvance(entry) > list->fontMetrics().horizontalAdvance(longest))
+            longest = entry;
+    }
+    return longest;
+}
+
+// Whether the list box shows any of its entries whole in its box, and each whole in its open list:
+// a box draws its entry 1 px in from each side of its field, a line edit 2 px.
+void CollectCutEntries(QComboBox* list, QStringList& faults) {
+    const QString longest = LongestEntry(list);
+    if (longest.isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const int needs = list->fontMetrics().horizontalAdvance(longest) + (list->isEditable() ? 4 : 2);
+    if (field.width() < needs)
+        faults << Describe(list, longest);
+    list->showPopup();
+    const QAbstractItemView* popup = list->view();
+    if (popup->viewport()->width() < popup->sizeHintForColumn(0))
+        faults << Describe(list, "open list: " + longest);
+    list->hidePopup();
 }
 
 // The texts of the visible page of the window that do not fit their widgets.
@@ -80,6 +110,8 @@ void CollectCutTexts(const QWidget& window, QStringList& faults) {
                 if (place.width() < needs || !tabs->rect().contains(place))
                     faults << Describe(tabs, tabs->tabText(index));
             }
+        } else if (auto* list = qobject_cast<QComboBox*>(const_cast<QWidget*>(widget))) {
+            CollectCutEntries(list, faults);
         } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             if (qobject_cast<const QComboBox*>(edit->parentWidget()))
                 continue;
@@ -131,72 +163,6 @@ const std::array<Language, 2> languages = {{
     {"fi", QEX_LANGUAGE_SETS_PATH "/fi"},
 }};
 
-// One dialog opened as the program opens it; a name for failures.
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(KaikkiData*)> open;
-};
-
-// The number values the dialogs are opened on; they outlive every dialog.
-struct DialogValues {
-    int entry = 0;
-    std::string name = "March";
-    std::array<double, 3> humidity = {744, 21, -2.58};
-    std::array<double, 6> radiation = {720, 0, 386.28, 290.16, 158.04, 287.64};
-    std::string model;
-};
-
-std::vector<DialogCase> Dialogs(DialogValues& values) {
-    std::vector<DialogCase> cases;
-    for (int group = 1; group <= 5; ++group)
-        cases.push_back({"TRakosaForm", [group](KaikkiData* data) {
-                             return std::make_unique<TRakosaForm>(nullptr, data, 1, group, -1, 0);
-                         }});
-    for (int entry : {-1, -2})
-        cases.push_back({"TNoHeatForm", [&values, entry](KaikkiData* data) {
-                             values.entry = entry;
-                             return std::make_unique<TNoHeatForm>(nullptr, data, data->spaces.get(),
-                                                                  &values.entry, "Euro");
-                         }});
-    cases.push_back({"TSlaiteDLG", [&values](KaikkiData* data) {
-                         values.entry = -1;
-                         return std::make_unique<TSlaiteDLG>(nullptr, data, &values.entry, 0);
-                     }});
-    for (int kind : {1, 2, 3})
-        cases.push_back({"TIvSyotto2", [&values, kind](KaikkiData* data) {
-                             values.entry = -kind;
-                             return std::make_unique<TIvSyotto2>(nullptr, data, data->ventilation.get(),
-                                                                 &values.entry, data->periods.get(),
-                                                                 data->spaces.get(), 0);
-                         }});
-    cases.push_back({"TKosteusjalampo", [&values](KaikkiData* data) {
-                         return std::make_unique<TKosteusjalampo>(nullptr, data, values.name,
-                                                                  values.humidity.data());
-                     }});
-    cases.push_back({"TSateily1DLG", [&values](KaikkiData* data) {
-                         return std::make_unique<TSateily1DLG>(
-                             nullptr, data, values.name, values.radiation.data(), data->radiation.get());
-                     }});
-    for (int page : {0, 1, 2})
-        cases.push_back({"TAsetuksetFRM", [page](KaikkiData* data) {
-                             return std::make_unique<TAsetuksetFRM>(nullptr, data, page);
-                         }});
-    cases.push_back({"TPohjaMallitFRM", [&values](KaikkiData* data) {
-                         return std::make_unique<TPohjaMallitFRM>(nullptr, data, values.model);
-                     }});
-    cases.push_back({"TLjaKryhmaDLG", [](KaikkiData* data) {
-                         auto editor = std::make_unique<TLjaKryhmaDLG>(nullptr, data);
-                         editor->AsetaData(data->periods.get(), 0, data->radiation.get());
-                         return editor;
-                     }});
-    cases.push_back({"TSunRyhmaDLG", [](KaikkiData* data) {
-                         auto editor = std::make_unique<TSunRyhmaDLG>(nullptr, data);
-                         editor->AsetaData(data->radiation.get(), data->periods.get(), 0);
-                         return editor;
-                     }});
-    return cases;
-}
-
 TEST(DialogLayoutTest, EveryDialogShowsItsTextsWholeAtItsDefaultSizeInEveryLanguage) {
     ScriptedBoxes boxes;
     for (const Language& language : languages) {
@@ -233,6 +199,35 @@ TEST(DialogLayoutTest, ProjectInformationWindowShowsItsTextsWholeAtItsDefaultSiz
         ASSERT_NE(form.ProjektiIkkuna, nullptr);
         const QStringList faults = CutTexts(*form.ProjektiIkkuna);
         EXPECT_TRUE(faults.isEmpty()) << language.name << ": " << faults.join("; ").toStdString();
+    }
+}
+
+// A window manager draws a box's caption in a bold title font beside the window's icon and the title
+// bar's buttons (each about a square of the title's line height); a box narrower than that cuts it.
+TEST(DialogLayoutTest, MessageBoxesAreWideEnoughForTheirCaption) {
+    for (const Language& language : languages) {
+        auto data = std::make_unique<KaikkiData>();
+        data->Uusi(language.programFolder + "/qexenergy");
+        for (int row : {1, 2}) {
+            const QString caption = UiText(*data->texts, 21, row);
+            int width = 0;
+            QTimer::singleShot(0, [&width] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    ADD_FAILURE() << "no box shown";
+                    return;
+                }
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            });
+            // A short text leaves the caption alone to set the width.
+            ShowMessageBox(nullptr, "x", caption, 64);
+            QFont title = QApplication::font("QMdiSubWindowTitleBar");
+            title.setBold(true);
+            const QFontMetrics metrics(title);
+            EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * metrics.height())
+                << language.name << ' ' << caption.toStdString();
+        }
     }
 }
 

@@ -68,6 +68,22 @@ TEST(MessageBoxTest, FlagsGiveButtonsAndYesAnswersSix) {
     }
 }
 
+// A text that came out empty never leaves a box blank, whether the user or a script answers it.
+TEST(MessageBoxTest, BoxWithoutTextShowsItsCaption) {
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessageBox(nullptr, "", "Check the input", 32);
+    EXPECT_EQ(shown, "Check the input");
+    ScriptedBoxes boxes;
+    ShowMessageBox(nullptr, "", "Check the input", 32);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Check the input"});
+}
+
 // A dialog that opens another while it is run, as the group editors open their row dialogs.
 class OuterDialog : public QDialog {
 public:

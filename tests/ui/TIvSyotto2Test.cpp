@@ -89,7 +89,8 @@ TEST_F(TIvSyotto2Test, NewRecordOfEachKindShowsItsPageAndStoresTheDefaults) {
                 EXPECT_EQ(widget->isVisibleTo(&form), !hotWater) << widget->objectName().toStdString();
             if (hotWater) {
                 EXPECT_EQ(form.Label21->text(), Text(272, 6));
-                EXPECT_EQ(form.Label22->text(), Text(272, 6));
+                // The space row is labelled as a space, not a second time as hot water.
+                EXPECT_EQ(form.Label22->text(), Text(271, 11));
                 ASSERT_EQ(form.ComboBox31b->count(), 6);
                 EXPECT_EQ(form.ComboBox31b->itemText(5), Text(273, 6));
                 EXPECT_EQ(form.ComboBox31b->currentIndex(), 0);

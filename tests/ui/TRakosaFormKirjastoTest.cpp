@@ -266,9 +266,12 @@ TEST_F(ComponentLibraryTest, PictureThatCannotBeShownKeepsItsPathAndShowsThePlac
     EXPECT_EQ(TextOf(*data->components, 0, 1), folder.filePath("lib/pics/bad.png").toStdString());
 }
 
+// A stored path that the user leaves is stored as it was, also when joined to a deep project folder
+// it is longer than a record could take.
 TEST_F(ComponentLibraryTest, StoredPicturePathsAreJoinedToTheProjectFolderOnlyWhenRelative) {
     const QString picture = SavePicture("proj/pics/a.png", {30, 20});
     const QString absolute = SavePicture("elsewhere/b.png", {10, 10});
+    const std::string deepFolder = folder.filePath(QString(250, 'd')).toStdString();
     struct Case {
         std::string folder;
         std::string stored;
@@ -278,6 +281,7 @@ TEST_F(ComponentLibraryTest, StoredPicturePathsAreJoinedToTheProjectFolderOnlyWh
         {folder.filePath("proj").toStdString(), "\\pics\\a.png", picture.toStdString()},
         {folder.filePath("proj").toStdString(), absolute.toStdString(), absolute.toStdString()},
         {"?", "\\pics\\a.png", "\\pics\\a.png"},
+        {deepFolder, "\\pics\\a.png", deepFolder + "/pics/a.png"},
     };
     QMainWindow window;
     window.show();
@@ -287,9 +291,13 @@ TEST_F(ComponentLibraryTest, StoredPicturePathsAreJoinedToTheProjectFolderOnlyWh
         TRakosaForm form(nullptr, data.get(), 2, 4, row, -1);
         form.show();
         EXPECT_EQ(form.Ekuvannimi->text().toStdString(), c.shown);
+        form.Edit3->setText("2");
         form.OKnappiClick();
-        EXPECT_EQ(TextOf(*data->components, row, 1), c.shown);
+        EXPECT_EQ(form.result(), QDialog::Accepted) << c.shown;
+        EXPECT_EQ(TextOf(*data->components, row, 1), c.stored);
+        EXPECT_EQ(data->components->HaeReaali(row, 1), 2.0);
     }
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(ComponentLibraryTest, HostileLibraryPicturesAreResolvedOrRefused) {
@@ -307,26 +315,37 @@ TEST_F(ComponentLibraryTest, HostileLibraryPicturesAreResolvedOrRefused) {
         {"lib", absolute, absolute, {}},
         {"lib", "..\\outside.png", outside, {}},
         {"a;b", "w.png", {}, Text(33, 9)},
-        {deepFolder, QString(190, 'x') + ".png", {}, Text(182, 1)},
+        {deepFolder, QString(190, 'x') + ".png", {}, UiText(*data->texts, 33, 17, "255")},
     };
     for (const Case& c : cases) {
-        const QString library = WriteLibrary(c.libraryFolder + "/walls.rak", {Row("Wall", c.picture)});
-        boxes.calls.clear();
+        // A row with a picture is chosen first: a refused picture must not leave that one in place.
+        const QString library =
+            WriteLibrary(c.libraryFolder + "/walls.rak", {Row("Window", absolute), Row("Wall", c.picture)});
         QMainWindow window;
         window.show();
         TRakosaForm form(nullptr, data.get(), 1, 2, -1, 0);
         form.show();
         OpenLibrary(form, library);
-        ASSERT_EQ(form.CBkirjastorakenne->count(), 1) << c.picture.toStdString();
+        ASSERT_EQ(form.CBkirjastorakenne->count(), 2) << c.picture.toStdString();
         Choose(form, 0);
+        ASSERT_EQ(form.Ekuvannimi->text(), absolute);
+        boxes.calls.clear();
+        Choose(form, 1);
         EXPECT_EQ(form.Edit1->text(), "Wall");
         if (c.taken.isEmpty()) {
             EXPECT_EQ(boxes.Texts(), QStringList{c.box});
             EXPECT_EQ(form.Ekuvannimi->text(), "?");
+            EXPECT_EQ(form.Image1->pixmap().size(), form.Image2->pixmap().size());
         } else {
             EXPECT_TRUE(boxes.calls.empty());
             EXPECT_EQ(form.Ekuvannimi->text(), c.taken);
         }
+        form.Edit3->setText("2");
+        form.OKnappiClick();
+        ASSERT_EQ(form.result(), QDialog::Accepted) << c.picture.toStdString();
+        const int added = data->components->lukumaara() - 1;
+        EXPECT_EQ(TextOf(*data->components, added, 1),
+                  (c.taken.isEmpty() ? QString("?") : c.taken).toStdString());
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(TSlaiteDLGTest, NamesAndPicturePathsARecordCannotHoldAreRefused) {
         {"Lamp; hall", "?", Text(33, 16)},
         {"[ ==== 601 ==== ]", "?", Text(33, 16)},
         {"Lamp", "/pictures/a;b.bmp", Text(33, 9)},
-        {"Lamp", "/" + QString(255, 'p'), Text(323, 5)},
+        {"Lamp", "/" + QString(255, 'p'), UiText(*data->texts, 33, 17, "255")},
     };
     for (const Case& c : cases) {
         boxes.calls.clear();
@@ -271,17 +271,19 @@ TEST_F(TSlaiteDLGTest, NamesAndPicturePathsARecordCannotHoldAreRefused) {
 }
 
 TEST_F(TSlaiteDLGTest, ChangeKeepsSortKeyUnknownUnitExactValuesAndAMissingPicture) {
-    data->devices->projektikansio = folder.path().toStdString();
+    // Joined to this folder the stored relative picture path is longer than a record holds.
+    const QString projectFolder = folder.filePath(QString(250, 'd'));
+    data->devices->projektikansio = projectFolder.toStdString();
     AddDevice("Heater", "?", 1000.0, 10.0, 0, 0, 1);
     AddDevice("Sauna", "\\pics\\sauna.bmp", 12.345678, 0.25, 1, 3, 7);
     AddDevice("Pump", "?", 20.0, 70.0, 0, 5, 0);
 
-    const int answer = Run(1, -1, [this](TSlaiteDLG& dialog) {
+    const int answer = Run(1, -1, [this, &projectFolder](TSlaiteDLG& dialog) {
         // The missing picture is reported while the dialog is first shown.
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, Text(323, 6));
         EXPECT_EQ(boxes.calls[0].caption, Text(21, 2));
-        EXPECT_EQ(dialog.Ekuvannimi->text(), folder.filePath("pics/sauna.bmp"));
+        EXPECT_EQ(dialog.Ekuvannimi->text(), projectFolder + "/pics/sauna.bmp");
         EXPECT_EQ(dialog.Enimi->text(), "Sauna");
         EXPECT_EQ(dialog.CBkulutusteho->currentText(), "12.35");
         EXPECT_EQ(dialog.ComboBox1->currentIndex(), -1);
@@ -297,10 +299,62 @@ TEST_F(TSlaiteDLGTest, ChangeKeepsSortKeyUnknownUnitExactValuesAndAMissingPictur
     EXPECT_EQ(boxes.calls.size(), 1u);
     ASSERT_EQ(data->devices->lukumaara(), 3);
     EXPECT_EQ(Fields(*data->devices, 1),
-              (RecordFields{{"Sauna", folder.filePath("pics/sauna.bmp").toStdString(), "?", "?"},
-                            {12.345678, 0.25, 4.0},
-                            {1, 3, 7}}));
+              (RecordFields{{"Sauna", "\\pics\\sauna.bmp", "?", "?"}, {12.345678, 0.25, 4.0}, {1, 3, 7}}));
     EXPECT_EQ(Fields(*data->devices, 2).texts[0], "Pump");
+}
+
+// A unit code outside the list is kept with its usage until the user picks a unit: no unit's bound
+// applies to it, and a unit picked then takes the usage as it stands.
+TEST_F(TSlaiteDLGTest, UnknownUnitKeepsItsUsageUntilAUnitIsPicked) {
+    constexpr int nonePicked = -2;
+    struct Case {
+        int stored;
+        int picked;
+        // Typed into the usage field; nothing when it is left as shown.
+        const char* typed;
+        double usage;
+        int unit;
+        // The refusal's text; empty when OK stores the device.
+        QString box;
+    };
+    const std::vector<Case> cases = {
+        {7, nonePicked, nullptr, 5.5, 7, {}},
+        {-1, nonePicked, nullptr, 5.5, -1, {}},
+        {7, nonePicked, "900", 900.0, 7, {}},
+        {7, 1, nullptr, 5.5, 1, {}},
+        {-1, 3, nullptr, 5.5, 3, {}},
+        {7, 1, "30", 0.0, 0, Text(332, 2)},
+        // No unit names the field, and the box still says something.
+        {7, nonePicked, "many", 0.0, 0, Text(21, 2)},
+    };
+    for (const Case& c : cases) {
+        data->devices->Tyhjenna();
+        AddDevice("Sauna", "?", 6000.0, 5.5, 0, 0, c.stored);
+        boxes.calls.clear();
+        const int answer = Run(0, -1, [&c](TSlaiteDLG& dialog) {
+            if (c.picked != nonePicked) {
+                dialog.ComboBox1->setCurrentIndex(c.picked);
+                dialog.ComboBox1Change();
+                EXPECT_EQ(dialog.CBpaallapros->currentText(), "5.500");
+            }
+            if (c.typed != nullptr)
+                Type(dialog.CBpaallapros, c.typed);
+            dialog.OKnappiClick();
+            if (!c.box.isEmpty())
+                dialog.CANCELnappiClick();
+        });
+        const std::string name = std::to_string(c.stored) + " " + std::to_string(c.picked);
+        if (c.box.isEmpty()) {
+            EXPECT_EQ(answer, 1) << name;
+            EXPECT_TRUE(boxes.calls.empty()) << name;
+            EXPECT_EQ(data->devices->HaeReaali(0, 1), c.usage) << name;
+            EXPECT_EQ(data->devices->HaeKokonais(0, 2), c.unit) << name;
+        } else {
+            EXPECT_EQ(answer, 0) << name;
+            EXPECT_EQ(boxes.Texts(), QStringList{c.box}) << name;
+            EXPECT_EQ(data->devices->HaeKokonais(0, 2), c.stored) << name;
+        }
+    }
 }
 
 TEST_F(TSlaiteDLGTest, ValuesTypedOnTheFirstPageCountWhileThePicturePageIsShown) {
