@@ -119,7 +119,7 @@ bool TRakosaForm::AcceptPicturePath(const QString& path) {
         return false;
     }
     if (CharCount(path.toStdString()) > kPathLength) {
-        ShowMessageBox(this, Text(182, 1), Text(21, 2), 64);
+        ShowMessageBox(this, UiText(*texts, 33, 17, QString::number(kPathLength)), Text(21, 2), 64);
         return false;
     }
     return true;

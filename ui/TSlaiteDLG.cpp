@@ -252,7 +252,7 @@ void TSlaiteDLG::OKnappiClick() {
         return;
     }
     if (CharCount(path) > longestPath) {
-        ShowMessageBox(this, UiText(texts, 323, 5), UiText(texts, 21, 1), 64);
+        ShowMessageBox(this, UiText(texts, 33, 17, QString::number(longestPath)), UiText(texts, 21, 2), 64);
         return;
     }
     double values[3] = {};

@@ -307,7 +307,7 @@ TEST_F(ComponentLibraryTest, HostileLibraryPicturesAreResolvedOrRefused) {
         {"lib", absolute, absolute, {}},
         {"lib", "..\\outside.png", outside, {}},
         {"a;b", "w.png", {}, Text(33, 9)},
-        {deepFolder, QString(190, 'x') + ".png", {}, Text(182, 1)},
+        {deepFolder, QString(190, 'x') + ".png", {}, UiText(*data->texts, 33, 17, "255")},
     };
     for (const Case& c : cases) {
         const QString library = WriteLibrary(c.libraryFolder + "/walls.rak", {Row("Wall", c.picture)});

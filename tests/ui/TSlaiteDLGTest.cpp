@@ -237,7 +237,7 @@ TEST_F(TSlaiteDLGTest, NamesAndPicturePathsARecordCannotHoldAreRefused) {
         {"Lamp; hall", "?", Text(33, 16)},
         {"[ ==== 601 ==== ]", "?", Text(33, 16)},
         {"Lamp", "/pictures/a;b.bmp", Text(33, 9)},
-        {"Lamp", "/" + QString(255, 'p'), Text(323, 5)},
+        {"Lamp", "/" + QString(255, 'p'), UiText(*data->texts, 33, 17, "255")},
     };
     for (const Case& c : cases) {
         boxes.calls.clear();
