@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Everything of one project and of the running program's support data: the six project tables,
@@ -49,7 +50,9 @@ public:
     // indeksi is negative (every record when tyyppi is negative too).
     void Kopioi(int ryhma, int indeksi, int tyyppi, int tila);
     // Reads every row of clipboard group 401, 501 or 601 into its table; with tila >= -1 the pasted
-    // records belong to that space, otherwise they keep the copied one.
+    // records belong to that space, otherwise to the copied one. A copied space reference names the
+    // space of the copied name and kind, wherever it stands now, or none when there is no such space
+    // (the clipboard outlives the project it was copied from).
     void Liita(int ryhma, int tila);
     // Renumbers the row references of components, ventilation and devices after the change that the
     // tables' markers name; sailyta 0 deletes the records of a deleted space, 1 keeps them spaceless.
@@ -65,6 +68,8 @@ public:
     std::unique_ptr<SlaiteVektori> deviceLibrary;
     std::unique_ptr<CSVTiedosto> projectFile;
     std::unique_ptr<CSVTiedosto> clipboard;
+    // The name and kind of every space, by row, when records were last copied to the clipboard.
+    std::vector<std::pair<std::string, int>> clipboardSpaces;
     std::unique_ptr<KieliSanasto> texts;
     std::unique_ptr<CSVTiedosto> models;
 

@@ -11,7 +11,6 @@
 
 #include <QTreeWidget>
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -80,36 +79,6 @@ std::vector<std::vector<int>> RowsBySpace(const QEXvektori& table, int spaceFiel
             rows[static_cast<std::size_t>(space + 1)].push_back(row);
     }
     return rows;
-}
-
-// The clipboard groups pasted into the tables and the fields that tell a record's group (which
-// keeps the table's order) and its space.
-struct PastedTable {
-    int group;
-    QEXvektori* table;
-    int keyField;
-    int spaceField;
-};
-
-std::map<int, int> KeyCounts(const QEXvektori& table, int keyField) {
-    std::map<int, int> counts;
-    for (int row = 0; row < table.lukumaara(); ++row)
-        ++counts[table.HaeKokonais(row, keyField)];
-    return counts;
-}
-
-// A table keeps the records of one key in the order they were added, so the pasted records are
-// those of each key past the count before the paste. Gives their rows.
-std::vector<int> PointPastedAt(QEXvektori& table, int keyField, int spaceField, std::map<int, int> before,
-                               int space) {
-    std::vector<int> pasted;
-    for (int row = 0; row < table.lukumaara(); ++row) {
-        if (before[table.HaeKokonais(row, keyField)]-- <= 0) {
-            table.MuutaKentta(row, spaceField, nullptr, nullptr, &space);
-            pasted.push_back(row);
-        }
-    }
-    return pasted;
 }
 
 // The first "name (word n)" that no space carries yet; the name itself when all are taken.
@@ -405,35 +374,13 @@ int AllInOnePuu::Liita(QWidget* owner, QTreeWidget* tree, KaikkiData* data) {
             target = inserted;
         }
     }
-    // The items are pasted with their copied references first, so that the renumbering for the
-    // inserted space moves their references to other spaces as it moves those of the project.
-    const PastedTable tables[] = {{componentGroup, data->components.get(), 0, 1},
-                                  {ventilationGroup, data->ventilation.get(), 0, 1},
-                                  {deviceGroup, data->devices.get(), 1, 0}};
-    std::vector<std::map<int, int>> before;
-    for (const PastedTable& pasted : tables) {
-        before.push_back(KeyCounts(*pasted.table, pasted.keyField));
-        data->Liita(pasted.group, -2);
-    }
     if (inserted >= 0) {
         spaces.LisattyRivi = inserted;
         data->KorjaaViittaukset(1);
         spaces.LisattyRivi = -1;
     }
-    std::vector<std::vector<int>> pasted;
-    for (std::size_t i = 0; i < std::size(tables); ++i)
-        pasted.push_back(
-            PointPastedAt(*tables[i].table, tables[i].keyField, tables[i].spaceField, before[i], target));
-    if (inserted >= 0) {
-        // The clipboard takes the pasted records, whose references follow the moved rows, so that
-        // the next paste of this copy names the same spaces as well.
-        const std::string space = clipboard.RiviTeksti(spaceGroup, 1);
-        clipboard.Tyhjenna();
-        clipboard.LisaaRivi(spaceGroup, space);
-        for (std::size_t i = 0; i < std::size(tables); ++i)
-            for (const int row : pasted[i])
-                data->Kopioi(tables[i].group, row, -1, -2);
-    }
+    for (const int group : {componentGroup, ventilationGroup, deviceGroup})
+        data->Liita(group, target);
     Tayta(owner, tree, data);
     return 101;
 }

@@ -177,7 +177,10 @@ bool StoreGroupName(QWidget* owner, const KieliSanasto& texts, GroupedTable& tab
         return false;
     }
     const int header = table.HaeRyhmanOtsikko(g);
-    if (header >= 0) {
+    std::string stored;
+    table.HaeKentta(header, 0, &stored, nullptr, nullptr);
+    // The name it already has is no change: the header stays as it is.
+    if (header >= 0 && stored != name) {
         const char* const names[] = {name.c_str()};
         const std::vector<double> marks(std::size_t(table.reaalienMaara()), -1.0);
         table.MuutaTietue(header, names, marks.data(), nullptr);

@@ -63,8 +63,9 @@ bool HandRowBack(QWidget* owner, const KieliSanasto& texts, const QLineEdit* nam
                  std::string& name, std::span<double> numbers);
 
 // Stores the name typed for group g in its header, whose numbers become -1: a storable name that
-// no group from `lowestOther` up other than g carries. Otherwise an information box says why (text
-// (textGroup, tooShortRow) for a name too short, (textGroup, takenRow) for a name taken) and false.
+// no group from `lowestOther` up other than g carries; the group's own name leaves the header as it
+// is. Otherwise an information box says why (text (textGroup, tooShortRow) for a name too short,
+// (textGroup, takenRow) for a name taken) and false.
 bool StoreGroupName(QWidget* owner, const KieliSanasto& texts, GroupedTable& table, int g, int lowestOther,
                     const QString& typed, int textGroup, int tooShortRow, int takenRow);
 

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "data/QEXalkio.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class KaikkiData;
+class QEXvektori;
 
-// Whether the project changed since it was opened, saved or made new. The tables count their own
-// changes; the settings and texts kept outside them are compared by value.
+// Whether the project's content changed since it was opened, saved or made new. A table whose
+// change count moved is compared record by record, so that writing the same values back (an editor
+// confirmed without an edit) leaves the project unchanged; the settings and texts kept outside the
+// tables are compared by value.
 class ProjectChanges {
 public:
     // The project as it stands counts as unchanged from now on.
@@ -15,14 +21,23 @@ public:
     bool Changed(const KaikkiData& data) const;
 
 private:
-    struct State {
-        std::array<std::uint64_t, 6> tableChanges{};
+    static constexpr std::size_t tableCount = 6;
+
+    struct Settings {
         std::array<double, 4> numbers{};
         std::array<int, 4> switches{};
         std::array<std::string, 4> texts;
-        bool operator==(const State&) const = default;
+        bool operator==(const Settings&) const = default;
     };
-    static State StateOf(const KaikkiData& data);
+    static Settings SettingsOf(const KaikkiData& data);
+    static std::array<const QEXvektori*, tableCount> Tables(const KaikkiData& data);
+    // True when the table holds the records it held at the reset; remembers the answer for the
+    // table's present change count.
+    bool SameAsSaved(std::size_t table, const QEXvektori& records) const;
 
-    State saved;
+    Settings savedSettings;
+    std::array<std::vector<QEXalkio>, tableCount> savedRecords;
+    // The change count at which each table was last found equal, or different, to its saved records.
+    mutable std::array<std::uint64_t, tableCount> sameAt{};
+    mutable std::array<std::uint64_t, tableCount> differentAt{};
 };

@@ -13,6 +13,7 @@
 #include "ui/TKuvaikkunaForm.h"
 #include "ui/TarkhetPuu.h"
 #include "ui/UiText.h"
+#include "ui/WholeNodeTexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -241,6 +242,7 @@ void TMainForm::createLeftPane() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     HierarkiaPuu->setPalette(palette);
+    ShowWholeNodeTexts(*HierarkiaPuu);
     HierarkiaPuu->installEventFilter(this);
     layout->addWidget(HierarkiaPuu);
 }
@@ -319,7 +321,13 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::ShowHint(const QString& hint) {
-    StatusLine->showMessage(hint);
+    // An empty tip takes back a hint, never a message such as a missing picture's: a view sends one
+    // whenever the mouse reaches a place without a tip.
+    if (!hint.isEmpty())
+        StatusLine->showMessage(hint);
+    else if (StatusLine->currentMessage() == shownHint)
+        StatusLine->clearMessage();
+    shownHint = hint;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

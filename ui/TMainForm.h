@@ -211,6 +211,8 @@ private:
     void tearDown();
 
     QString programPath;
+    // The hint last put on the status line, told apart from the messages shown there.
+    QString shownHint;
     ProjectChanges changes;
     bool shown = false;
     bool commandLineProject = false;

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalRun.h"
 #include "ui/AllInOnePuu.h"
+#include "ui/CascadeWindows.h"
 #include "ui/EditorHelp.h"
 #include "ui/TAsetuksetFRM.h"
 #include "ui/TKuvaikkunaForm.h"
@@ -186,11 +187,11 @@ void TMainForm::SpeedButton3Click() {
 }
 
 void TMainForm::WindowCascade() {
-    mdiArea->cascadeSubWindows();
+    CascadeWindows(*mdiArea);
 }
 
 void TMainForm::Ikkunatperkkin1Click() {
-    mdiArea->cascadeSubWindows();
+    CascadeWindows(*mdiArea);
 }
 
 bool TMainForm::bringForward(QWidget* window) {

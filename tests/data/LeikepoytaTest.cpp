@@ -121,7 +121,43 @@ TEST_F(Leikepoyta, PasteSkipsBadRowsAndLeavesSpacesToTheTree) {
     EXPECT_EQ(data.spaces->lukumaara(), 5);
 }
 
-TEST_F(Leikepoyta, RecordsPastedIntoAnotherProjectKeepTheirReferencesAndPictures) {
+TEST_F(Leikepoyta, CopiedSpaceReferencesNameTheSameSpaceOrNone) {
+    // K1 of space T4 next to T3, M3 of space T4 next to T3.
+    data.Kopioi(401, 1, -1, -2);
+    data.Kopioi(501, 3, -1, -2);
+    struct Tapaus {
+        const char* nimi;
+        std::vector<std::pair<const char*, int>> tilat;
+        int tila;
+        int naapuri;
+    };
+    const Tapaus tapaukset[] = {
+        {"unchanged", {{"T0", 1}, {"T1", 1}, {"T2", 1}, {"T3", 1}, {"T4", 1}}, 4, 3},
+        {"rows moved", {{"T4", 1}, {"X", 1}, {"T3", 1}}, 0, 2},
+        {"neighbour deleted", {{"T0", 1}, {"T1", 1}, {"T2", 1}, {"T4", 1}}, 3, -1},
+        {"neighbour of another kind", {{"T4", 1}, {"T3", 2}}, 0, -1},
+        {"another project", {{"Ainoa", 1}}, -1, -1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        data.spaces->Tyhjenna();
+        data.components->Tyhjenna();
+        data.ventilation->Tyhjenna();
+        for (const auto& [nimi, tyyppi] : t.tilat)
+            AddSpace(data, nimi, tyyppi);
+        data.Liita(401, -2);
+        data.Liita(501, -2);
+        EXPECT_EQ(IntsOf(*data.components, 1), std::vector<int>{t.tila});
+        EXPECT_EQ(IntsOf(*data.components, 3), std::vector<int>{t.naapuri});
+        EXPECT_EQ(IntsOf(*data.ventilation, 1), std::vector<int>{t.tila});
+        EXPECT_EQ(IntsOf(*data.ventilation, 3), std::vector<int>{t.naapuri});
+        // The other references keep their copied values.
+        EXPECT_EQ(IntsOf(*data.components, 2), std::vector<int>{2});
+        EXPECT_EQ(IntsOf(*data.components, 5), std::vector<int>{5});
+    }
+}
+
+TEST_F(Leikepoyta, RecordsPastedIntoAnotherProjectKeepTheirGroupReferencesAndPictures) {
     TempFolder folder;
     const std::string kansio = folder.File("a");
     AddComponent(data, "Kuvallinen", 4, {.tila = 2, .lampotila = 3, .naapuri = 5, .sateily = 2, .suunta = 4},
@@ -141,7 +177,9 @@ TEST_F(Leikepoyta, RecordsPastedIntoAnotherProjectKeepTheirReferencesAndPictures
     data.Liita(601, -2);
 
     ASSERT_EQ(data.components->lukumaara(), 1);
-    EXPECT_EQ(data.components->Alkio(0)->kokonaiset, (std::vector<int>{4, 2, 3, 5, 2, 4}));
+    // The project has no space of the copied records: their space references name none.
+    EXPECT_EQ(data.components->Alkio(0)->kokonaiset, (std::vector<int>{4, -1, 3, -1, 2, 4}));
+    EXPECT_EQ(IntsOf(*data.devices, 0), std::vector<int>{-1});
     EXPECT_EQ(TextsOf(*data.components, 1), Lines{kansio + "/kuvat/ikkuna.bmp"});
     EXPECT_EQ(TextsOf(*data.devices, 1), Lines{kansio + "/laite.bmp"});
 }

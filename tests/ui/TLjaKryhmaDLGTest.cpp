@@ -126,9 +126,11 @@ TEST_F(TLjaKryhmaDLGTest, TheNameMustBeStorableAndFreeAmongTemperatureGroups) {
         ClimateProject fresh;
         auto editor = Open(fresh.data.get(), 1);
         boxes.calls.clear();
+        const TarkHetVektori& table = *fresh.data->periods;
+        std::array<double, 3> before{};
+        table.HaeRivi(4, nullptr, before.data());
         editor->RyhmanNimiE->setText(QString::fromStdString(name));
         editor->OKnappiClick();
-        const TarkHetVektori& table = *fresh.data->periods;
         if (refusal != nullptr) {
             EXPECT_EQ(boxes.Texts(), QStringList({refusal})) << name;
             EXPECT_TRUE(editor->isVisible()) << name;
@@ -140,7 +142,9 @@ TEST_F(TLjaKryhmaDLGTest, TheNameMustBeStorableAndFreeAmongTemperatureGroups) {
             EXPECT_EQ(Name(table, 4), name);
             std::array<double, 3> header{};
             table.HaeRivi(4, nullptr, header.data());
-            EXPECT_EQ(header, (std::array<double, 3>{-1, -1, -1})) << name;
+            // A new name makes the header's numbers markers; the group's own name changes nothing.
+            const std::array<double, 3> marks = {-1, -1, -1};
+            EXPECT_EQ(header, name == "Warm" ? before : marks) << name;
             EXPECT_EQ(table.HaeKokonais(4, 0), -1);
         }
     }

@@ -1,3 +1,4 @@
+#include "MainWindowTesting.h"
 #include "UiTesting.h"
 
 #include "calc/TEnerKulForm.h"
@@ -73,20 +74,6 @@ QString Title(const TMainForm& form, int group, int row, const QString& name = Q
         }
     }
     return title + "[*]";
-}
-
-// The first tree item whose text begins with the text, or null.
-QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(0).startsWith(text))
-            return *it;
-    return nullptr;
-}
-
-void Select(TMainForm& form, const QString& text) {
-    QTreeWidgetItem* item = FindItem(form.HierarkiaPuu, text);
-    ASSERT_NE(item, nullptr) << text.toStdString();
-    form.HierarkiaPuu->setCurrentItem(item);
 }
 
 class MainWindowTest : public testing::Test {

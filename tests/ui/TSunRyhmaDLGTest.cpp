@@ -179,9 +179,11 @@ TEST_F(TSunRyhmaDLGTest, TheNameMustBeStorableAndFreeAmongRadiationGroups) {
         ClimateProject fresh;
         auto editor = Open(fresh.data.get(), 1);
         boxes.calls.clear();
+        const SateilyVektori& table = *fresh.data->radiation;
+        std::array<double, 6> before{};
+        table.HaeRivi(4, nullptr, before.data());
         editor->RyhmanNimiE->setText(QString::fromStdString(name));
         editor->OKnappiClick();
-        const SateilyVektori& table = *fresh.data->radiation;
         if (refusal != nullptr) {
             EXPECT_EQ(boxes.Texts(), QStringList({refusal})) << name;
             EXPECT_EQ(boxes.calls[0].caption, "QEXENERGY");
@@ -192,7 +194,9 @@ TEST_F(TSunRyhmaDLGTest, TheNameMustBeStorableAndFreeAmongRadiationGroups) {
             EXPECT_EQ(Name(table, 4), name);
             std::array<double, 6> header{};
             table.HaeRivi(4, nullptr, header.data());
-            EXPECT_EQ(header, (std::array<double, 6>{-1, -1, -1, -1, -1, -1}));
+            // A new name makes the header's numbers markers; the group's own name changes nothing.
+            const std::array<double, 6> marks = {-1, -1, -1, -1, -1, -1};
+            EXPECT_EQ(header, name == "Shady" ? before : marks) << name;
         }
     }
 }
