@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ModalRun.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -56,6 +58,7 @@ MessageBoxScript SetMessageBoxScript(MessageBoxScript script) {
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, int flags) {
+    const ModalRunScope scope;
     if (Script())
         return Script()({text, caption, flags});
     QMessageBox box(IconOf(flags), caption, text, ButtonsOf(flags), owner);
