@@ -263,7 +263,10 @@ TEST_F(ProjectWindow, PictureIsAddedChangedAndRemoved) {
 // A picture is fitted into the panel less 2 pixels and centred, never enlarged; the placeholder and
 // a picture under 11 pixels keep their size and place when the panel changes size (the placeholder
 // is re-centred).
-TEST_F(ProjectWindow, PictureIsFittedIntoThePanel) {
+// The picture's place in the panel.
+class ProjectPicture : public ProjectWindow {};
+
+TEST_F(ProjectPicture, IsFittedIntoThePanel) {
     struct Case {
         QSize picture; // empty: the placeholder, 100 x 100
         QSize panel;
