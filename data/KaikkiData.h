@@ -40,9 +40,10 @@ public:
     // than 4 characters. Picture paths inside the file's folder become relative, also in memory.
     int TallennaProjekti(const std::string& tiedostonimi);
     // Reads a project file; each bad row is skipped and, when a log is given, reported on one line of
-    // it. A file of another format version leaves the project as it was. Throws FileOpenError when
-    // the file cannot be read (nothing has changed then).
-    void LueProjekti(const std::string& tiedostonimi, std::vector<std::string>* loki = nullptr);
+    // it. 0 read; ProjectFile::kOtherVersion for a project file of another format version and
+    // ProjectFile::kNotAProjectFile for a file without a version row, both leaving the project as it
+    // was. Throws FileOpenError when the file cannot be read (nothing has changed then).
+    int LueProjekti(const std::string& tiedostonimi, std::vector<std::string>* loki = nullptr);
 
     // Appends records of the table of clipboard group g (101 spaces, 401 components, 501
     // ventilation, 601 devices) to that group: with tila >= -1 the records of that space (of kind

@@ -8,6 +8,10 @@ namespace ProjectFile {
 constexpr int kVersio = 7;
 constexpr int kDesimaalit = 3;
 
+// What reading a project file answers besides 0.
+constexpr int kOtherVersion = -1;
+constexpr int kNotAProjectFile = -2;
+
 enum Ryhma {
     kVersioRyhma = 1,
     kToinenRyhma = 2,

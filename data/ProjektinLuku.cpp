@@ -7,6 +7,7 @@
 #include "data/PicturePath.h"
 #include "data/ProjectFileLayout.h"
 #include "data/TextUtil.h"
+#include <cctype>
 #include <cmath>
 
 using namespace ProjectFile;
@@ -82,20 +83,33 @@ private:
     int ryhmaNyt = 0;
 };
 
+// A project file of any version names its version in the first row of group 1, as a number; a file
+// without such a row (empty, text, bytes of another kind) is no project file at all.
+bool HasVersionRow(const CSVTiedosto& tiedosto) {
+    if (tiedosto.RivienMaara(kVersioRyhma) < 1)
+        return false;
+    const std::string& rivi = tiedosto.RiviTeksti(kVersioRyhma, 1);
+    std::size_t pos = 0;
+    while (pos < rivi.size() && std::isspace(static_cast<unsigned char>(rivi[pos])))
+        ++pos;
+    if (pos < rivi.size() && (rivi[pos] == '-' || rivi[pos] == '+'))
+        ++pos;
+    return pos < rivi.size() && std::isdigit(static_cast<unsigned char>(rivi[pos]));
+}
+
 } // namespace
 
-void KaikkiData::LueProjekti(const std::string& tiedostonimi, std::vector<std::string>* loki) {
+int KaikkiData::LueProjekti(const std::string& tiedostonimi, std::vector<std::string>* loki) {
     CSVTiedosto edellinen = *projectFile;
     projectFile->Lue(tiedostonimi);
     const CSVTiedosto& tiedosto = *projectFile;
 
-    const int versio =
-        tiedosto.RivienMaara(kVersioRyhma) > 0 ? LeadingInteger(tiedosto.RiviTeksti(kVersioRyhma, 1)) : 0;
-    if (versio != kVersio) {
+    const bool projekti = HasVersionRow(tiedosto);
+    if (!projekti || LeadingInteger(tiedosto.RiviTeksti(kVersioRyhma, 1)) != kVersio) {
         // A rejected file leaves no trace, not even a scrambled flag that would scramble later saves.
         *projectFile = std::move(edellinen);
         projectFile->Tyhjenna();
-        return;
+        return projekti ? kOtherVersion : kNotAProjectFile;
     }
 
     const std::string kansio = ProjectFile::Folder(tiedostonimi);
@@ -155,4 +169,5 @@ void KaikkiData::LueProjekti(const std::string& tiedostonimi, std::vector<std::s
     lukija.Text(kLisateksti, additionalText);
     if (lukija.Rows(kKuva) > 0)
         picturePath = ResolvePicturePath(lukija.Row(kKuva, 1), kansio);
+    return 0;
 }

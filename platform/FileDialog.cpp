@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/ModalRun.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -32,6 +34,7 @@ QString QtFileFilter(const QString& filter) {
 }
 
 QString RunFileDialog(QWidget* owner, const FileDialogCall& call) {
+    const ModalRunScope scope;
     if (Script())
         return Script()(call);
     QFileDialog dialog(owner, call.title, call.folder, QtFileFilter(call.filter));

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ModalRun.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -72,6 +74,7 @@ MessageBoxScript SetMessageBoxScript(MessageBoxScript script) {
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, int flags) {
+    const ModalRunScope scope;
     // A box never stands empty: a text that came out empty gives way to the caption.
     const QString shown = text.isEmpty() ? caption : text;
     if (Script())

@@ -1,12 +1,32 @@
 #include "platform/ModalRun.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
 ModalScript& Script() {
     static ModalScript script;
     return script;
+}
+
+int modalRuns = 0;
+
+std::vector<std::function<void()>>& Waiting() {
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
+
+void RunWaiting() {
+    // A run that began before the event loop came here calls again when it ends.
+    if (modalRuns > 0)
+        return;
+    for (const auto& action : std::exchange(Waiting(), {}))
+        action();
 }
 
 } // namespace
@@ -17,6 +37,7 @@ ModalScript SetModalScript(ModalScript script) {
 }
 
 int RunModal(QDialog& dialog) {
+    const ModalRunScope scope;
     if (!Script())
         return dialog.exec();
     // Held by value: the script may replace the one in place while it runs.
@@ -26,4 +47,21 @@ int RunModal(QDialog& dialog) {
     const int result = script(dialog);
     dialog.hide();
     return result;
+}
+
+ModalRunScope::ModalRunScope() {
+    ++modalRuns;
+}
+
+ModalRunScope::~ModalRunScope() {
+    // The caller of the run finishes first: what waited runs from the event loop.
+    if (--modalRuns == 0 && !Waiting().empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), RunWaiting);
+}
+
+void WhenNoModalRun(std::function<void()> action) {
+    if (modalRuns == 0)
+        action();
+    else
+        Waiting().push_back(std::move(action));
 }

@@ -14,3 +14,17 @@ int RunModal(QDialog& dialog);
 // nesting works. An empty script brings the modal loop back. Returns the script that was in place.
 using ModalScript = std::function<int(QDialog&)>;
 ModalScript SetModalScript(ModalScript script);
+
+// Marks a modal run (an editor, a dialog, a message box, a file dialog, a preview) for as long as it
+// lives, scripted or not.
+class ModalRunScope {
+public:
+    ModalRunScope();
+    ~ModalRunScope();
+    ModalRunScope(const ModalRunScope&) = delete;
+    ModalRunScope& operator=(const ModalRunScope&) = delete;
+};
+
+// Runs the action at once when no modal run is active; otherwise from the event loop as soon as the
+// last one has ended, so that nothing is pulled from under an open dialog.
+void WhenNoModalRun(std::function<void()> action);

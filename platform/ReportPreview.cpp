@@ -2,6 +2,7 @@
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalRun.h"
 #include "platform/ReportPage.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
 }
 
 void ShowReportPreview(ReportPage& report) {
+    const ModalRunScope scope;
     if (Runner()) {
         Runner()(report);
         return;

@@ -2,19 +2,23 @@
 
 #include <QImageReader>
 
+QSize ShrunkPicture(QSize frame, QSize natural, int margin) {
+    const double scale = std::min({double(frame.width() - margin) / natural.width(),
+                                   double(frame.height() - margin) / natural.height(), 1.0});
+    return QSize(static_cast<int>(natural.width() * scale), static_cast<int>(natural.height() * scale));
+}
+
+QRect CentredPicture(QSize frame, QSize shown) {
+    const auto offset = [](int frameSide, int side) {
+        return side < frameSide - 3 ? static_cast<int>((frameSide - 2 - side) * 0.5) : 1;
+    };
+    return QRect(QPoint(offset(frame.width(), shown.width()), offset(frame.height(), shown.height())), shown);
+}
+
 std::optional<QRect> FitPicture(QSize frame, QSize natural) {
-    const int width = frame.width();
-    const int height = frame.height();
-    const int naturalWidth = natural.width();
-    const int naturalHeight = natural.height();
-    if (naturalHeight <= 5 || naturalWidth <= 5 || width <= 10)
+    if (natural.height() <= 5 || natural.width() <= 5 || frame.width() <= 10)
         return std::nullopt;
-    const double scale = std::min({(width - 3.0) / naturalWidth, (height - 3.0) / naturalHeight, 1.0});
-    const int fittedWidth = static_cast<int>(naturalWidth * scale);
-    const int fittedHeight = static_cast<int>(naturalHeight * scale);
-    const int top = fittedHeight < height - 3 ? static_cast<int>((height - 2 - fittedHeight) * 0.5) : 1;
-    const int left = fittedWidth < width - 3 ? static_cast<int>((width - 2 - fittedWidth) * 0.5) : 1;
-    return QRect(left, top, fittedWidth, fittedHeight);
+    return CentredPicture(frame, ShrunkPicture(frame, natural, 3));
 }
 
 QPixmap LoadPicture(const QString& path) {

@@ -35,6 +35,8 @@ namespace {
 // Tab stops of both texts, points.
 constexpr std::array<double, 5> kTabStops = {100, 175, 225, 300, 375};
 constexpr int kMostPictures = 1;
+// A picture smaller than this in either direction stays where it was put when the panel resizes.
+constexpr int kLeastRefitted = 11;
 // The area the picture is printed in, pixels.
 constexpr int kPrintWidth = 600;
 constexpr int kPrintHeight = 400;
@@ -345,7 +347,9 @@ void TKuvaikkunaForm::showPlaceholder() {
 }
 
 void TKuvaikkunaForm::placePicture() {
-    Image1->setGeometry(FitPicture(Panel2->size(), naturalSize).value_or(QRect(QPoint(1, 1), naturalSize)));
+    // A loaded picture is fitted into the panel less its border; the placeholder keeps its own size.
+    const QSize shown = picture.isNull() ? naturalSize : ShrunkPicture(Panel2->size(), naturalSize, 2);
+    Image1->setGeometry(CentredPicture(Panel2->size(), shown));
 }
 
 void TKuvaikkunaForm::enableButtons() {
@@ -367,7 +371,8 @@ bool TKuvaikkunaForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKuvaikkunaForm::Panel2Resize() {
-    placePicture();
+    if (naturalSize.width() >= kLeastRefitted && naturalSize.height() >= kLeastRefitted)
+        placePicture();
 }
 
 void TKuvaikkunaForm::BTNlisaakuvaClick() {

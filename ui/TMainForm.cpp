@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -75,8 +76,12 @@ TMainForm::TMainForm(const QString& programPath, const QStringList& arguments, Q
     // Without its language texts the program cannot run: this error ends it at the program entry.
     Data->Uusi(programPath.toStdString());
     changes.Reset(*Data);
-    if (!arguments.isEmpty() && arguments.first().size() > 4)
-        commandLineProject = openProject(arguments.first());
+    if (!arguments.isEmpty() && arguments.first().size() > 4) {
+        const int refusal = readProject(arguments.first());
+        commandLineProject = refusal == 0;
+        if (refusal != 0)
+            commandLineRefusal = UiText(*Data->texts, 33, refusal, arguments.first());
+    }
     YleinenSanasto = Data->texts.get();
 }
 
@@ -290,8 +295,6 @@ void TMainForm::connectCommands() {
         PUMforALL->popup(HierarkiaPuu->viewport()->mapToGlobal(position));
     });
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::mergeChildMenu);
-    // Project texts are stored as they are typed; the title catches up when the focus moves on.
-    connect(qApp, &QApplication::focusChanged, this, &TMainForm::showChangeState);
 }
 
 QString TMainForm::text(int group, int row) const {
@@ -380,6 +383,8 @@ void TMainForm::FormShow() {
     NaytaPuuRyhma(AktiivinenRyhma);
 
     ProjektiIkkuna = new TKuvaikkunaForm(this, Data.get());
+    // The project texts are stored as they are typed: the title's mark follows each keystroke.
+    connect(ProjektiIkkuna, &TKuvaikkunaForm::projectChanged, this, &TMainForm::showChangeState);
     addChild(ProjektiIkkuna);
     YhdKarvoIkkuna = new TYhdKarvoForm(this, Data.get());
     addChild(YhdKarvoIkkuna);
@@ -396,6 +401,11 @@ void TMainForm::FormShow() {
         ProjektiIkkuna->Paivita();
         PaivitaOtsikko();
     }
+    // Its box stands over the window once that is on the screen, not in a corner before it.
+    if (!commandLineRefusal.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            ShowMessageBox(this, std::exchange(commandLineRefusal, QString()), text(21, 1), 64);
+        });
 }
 
 void TMainForm::loadLogo() {
@@ -550,7 +560,6 @@ void TMainForm::FormClose() {
 
 // The child windows go first, while the project they show still exists.
 void TMainForm::tearDown() {
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     disconnect(mdiArea, nullptr, this, nullptr);
     if (mergedMenu)
         menuBar()->removeAction(mergedMenu);

@@ -198,7 +198,9 @@ private:
 
     // Runs a load; a file that cannot be opened ends it with a box that names the file.
     bool loadGuarded(const std::function<void()>& load);
-    // Reads a project file; false, after a box, when it could not be read or has another version.
+    // Reads a project file: 0, or the row of the group 33 text that says why it was not read.
+    int readProject(const QString& path);
+    // Reads a project file; false, after a box, when it was not read.
     bool openProject(const QString& path);
     bool save();
     bool saveAs();
@@ -216,6 +218,8 @@ private:
     ProjectChanges changes;
     bool shown = false;
     bool commandLineProject = false;
+    // Why the project named on the command line was not read; shown once the window is.
+    QString commandLineRefusal;
     bool closeConfirmed = false;
     QAction* mergedMenu = nullptr;
 };

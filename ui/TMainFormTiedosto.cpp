@@ -13,6 +13,8 @@
 #include "ui/TPohjaMallitFRM.h"
 #include "ui/UiText.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 bool TMainForm::loadGuarded(const std::function<void()>& load) {
@@ -26,16 +28,25 @@ bool TMainForm::loadGuarded(const std::function<void()>& load) {
     }
 }
 
-bool TMainForm::openProject(const QString& path) {
-    if (!loadGuarded([this, &path] { Data->LueProjekti(path.toStdString()); }))
-        return false;
-    // A file of another version leaves the previous project, with no version row in its file.
-    if (ProjektiTiedosto->RivienMaara(ProjectFile::kVersioRyhma) == 0) {
-        ShowMessageBox(this, UiText(*Data->texts, 33, 4, path), text(21, 1), 64);
-        return false;
+int TMainForm::readProject(const QString& path) {
+    int result = 0;
+    try {
+        result = Data->LueProjekti(path.toStdString());
+    } catch (const FileOpenError&) {
+        return 2;
     }
+    // A file that was not read leaves the previous project.
+    if (result != 0)
+        return result == ProjectFile::kNotAProjectFile ? 18 : 4;
     changes.Reset(*Data);
-    return true;
+    return 0;
+}
+
+bool TMainForm::openProject(const QString& path) {
+    const int refusal = readProject(path);
+    if (refusal != 0)
+        ShowMessageBox(this, UiText(*Data->texts, 33, refusal, path), text(21, 1), 64);
+    return refusal == 0;
 }
 
 void TMainForm::forgetProjectName() {
@@ -80,8 +91,9 @@ void TMainForm::FileOpen() {
 }
 
 bool TMainForm::saveProject(const QString& path) {
+    const bool previousFile = QFileInfo(path).isFile();
     if (Data->TallennaProjekti(path.toStdString()) != 0) {
-        ShowMessageBox(this, UiText(*Data->texts, 33, 3, path), text(21, 1), 64);
+        ShowMessageBox(this, UiText(*Data->texts, 33, previousFile ? 3 : 19, path), text(21, 1), 64);
         return false;
     }
     changes.Reset(*Data);
@@ -97,8 +109,9 @@ bool TMainForm::save() {
 }
 
 bool TMainForm::saveAs() {
+    // Saving starts where opening would, never in a folder a dialog of another kind left behind.
     const QString path = RunFileDialog(
-        this, {FileDialogKind::Save, text(152, 8), text(152, 1), QString(), QStringLiteral("ene")});
+        this, {FileDialogKind::Save, text(152, 8), text(152, 1), openFolder(), QStringLiteral("ene")});
     if (path.isEmpty() || !saveProject(path))
         return false;
     PaivitaOtsikko();

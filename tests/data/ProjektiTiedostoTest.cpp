@@ -2,6 +2,7 @@
 #include "data/KaikkiData.h"
 #include "data/LeadingNumber.h"
 #include "data/PicturePath.h"
+#include "data/ProjectFileLayout.h"
 #include "data/QEXkryptaus.h"
 #include "data/TextFile.h"
 #include "tests/data/ProjectRecords.h"
@@ -163,7 +164,7 @@ TEST(ProjektiTiedosto, TextsAndTheCurrencyThroughAFile) {
 
         KaikkiData luettu;
         luettu.Uusi(ProgramFixture());
-        luettu.LueProjekti(nimi);
+        ASSERT_EQ(luettu.LueProjekti(nimi), 0);
         EXPECT_EQ(luettu.headerText, c.headerRead);
         EXPECT_EQ(luettu.additionalText, c.additionalRead);
         EXPECT_EQ(luettu.currency, c.currencyRead) << "a file keeps 18 characters of the currency";
@@ -197,13 +198,21 @@ TEST(ProjektiTiedosto, OtherVersionLeavesTheProjectAsItWas) {
     ASSERT_EQ(data.TallennaProjekti(nimi), 0);
     const Snapshot ennen = Take(data);
 
-    for (const std::string& tiedosto :
-         {Fixture("project_version6.ene"), folder.WriteBytes("ei_projekti.txt", "Jotain muuta\r\n7\r\n"),
-          folder.WriteBytes("ilman_versiota.ene",
-                            "[ ==== 1 ==== ]\r\n[ ==== 102 ==== ]\r\nA;1;1;1;1;1;1;1;1;1;1;1\r\n")}) {
+    // Only a file whose group 1 starts with a number is a project file, of that version.
+    const std::pair<std::string, int> tiedostot[] = {
+        {Fixture("project_version6.ene"), ProjectFile::kOtherVersion},
+        {folder.WriteBytes("versio_0.ene", "[ ==== 1 ==== ]\r\n0\r\n"), ProjectFile::kOtherVersion},
+        {folder.WriteBytes("tyhja.ene", ""), ProjectFile::kNotAProjectFile},
+        {folder.WriteBytes("ei_projekti.txt", "Jotain muuta\r\n7\r\n"), ProjectFile::kNotAProjectFile},
+        {folder.WriteBytes("ilman_versiota.ene",
+                           "[ ==== 1 ==== ]\r\n[ ==== 102 ==== ]\r\nA;1;1;1;1;1;1;1;1;1;1;1\r\n"),
+         ProjectFile::kNotAProjectFile},
+        {folder.WriteBytes("sana.ene", "[ ==== 1 ==== ]\r\nseitsemän\r\n"), ProjectFile::kNotAProjectFile},
+    };
+    for (const auto& [tiedosto, koodi] : tiedostot) {
         SCOPED_TRACE(tiedosto);
         Lines loki{"aiempi rivi"};
-        data.LueProjekti(tiedosto, &loki);
+        EXPECT_EQ(data.LueProjekti(tiedosto, &loki), koodi);
         EXPECT_EQ(Take(data), ennen);
         EXPECT_EQ(loki, Lines{"aiempi rivi"});
         EXPECT_EQ(data.projectFile->nimi(), nimi) << "the project keeps its name";

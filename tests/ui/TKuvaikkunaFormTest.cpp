@@ -260,6 +260,45 @@ TEST_F(ProjectWindow, PictureIsAddedChangedAndRemoved) {
     EXPECT_EQ(QDir(dialogs.calls.back().folder), QDir(folder.path()));
 }
 
+// A picture is fitted into the panel less 2 pixels and centred, never enlarged; the placeholder and
+// a picture under 11 pixels keep their size and place when the panel changes size (the placeholder
+// is re-centred).
+// The picture's place in the panel.
+class ProjectPicture : public ProjectWindow {};
+
+TEST_F(ProjectPicture, IsFittedIntoThePanel) {
+    struct Case {
+        QSize picture; // empty: the placeholder, 100 x 100
+        QSize panel;
+        QRect shown;
+    };
+    const std::vector<Case> cases = {
+        {{1200, 400}, {602, 402}, {1, 100, 600, 200}},
+        {{200, 100}, {602, 402}, {200, 150, 200, 100}},
+        {{700, 450}, {302, 202}, {1, 4, 300, 192}},
+        {{1200, 400}, {60, 60}, {1, 19, 58, 19}},
+        {{}, {602, 402}, {250, 150, 100, 100}},
+        {{}, {302, 202}, {100, 50, 100, 100}},
+        {{}, {60, 60}, {1, 1, 100, 100}},
+        {{8, 8}, {302, 202}, {296, 196, 8, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " in "
+                                        << c.panel.width() << "x" << c.panel.height());
+        data->picturePath = "?";
+        if (!c.picture.isEmpty()) {
+            const QString name = QStringLiteral("%1x%2.png").arg(c.picture.width()).arg(c.picture.height());
+            data->picturePath = SavedPicture(Path(name), c.picture.width(), c.picture.height()).toStdString();
+        }
+        // Shown in a panel of 602 x 402 first, then the panel takes the case's size.
+        form->Panel2->resize(602, 402);
+        form->Paivita();
+        ASSERT_EQ(ShowsPlaceholder(), c.picture.isEmpty());
+        form->Panel2->resize(c.panel);
+        EXPECT_EQ(form->Image1->geometry(), c.shown);
+    }
+}
+
 // Pictures that cannot be shown keep their path in the project; the placeholder stands in and the
 // status line names the file.
 TEST_F(ProjectWindow, UnshowablePicturesKeepTheirPath) {

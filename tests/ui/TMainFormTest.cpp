@@ -6,6 +6,7 @@
 #include "calc/TYhdKarvoForm.h"
 #include "data/FileOpenError.h"
 #include "data/PathShortening.h"
+#include "platform/TerminationRequest.h"
 #include "ui/FolderPaths.h"
 #include "ui/TIvSyotto2.h"
 #include "ui/TKuvaikkunaForm.h"
@@ -31,16 +32,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <csignal>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -99,6 +104,12 @@ protected:
     }
 
     QString InFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& content) const {
+        QFile file(InFolder(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
 
     QTemporaryDir folder;
     ScriptedBoxes boxes;
@@ -139,20 +150,49 @@ TEST_F(MainWindowTest, CommandLineProjectOpensOrStartsANewProjectAfterABox) {
         EXPECT_EQ(Tables(*form->Data), Tables(*direct));
     }
 
-    const QString wrongVersion = InFolder("old.ene");
-    QFile file(wrongVersion);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ ==== 1 ==== ]\r\n6\r\n[ ==== 102 ==== ]\r\nOld;1;1;1;1;1;1;1;1;1;1;1\r\n");
-    file.close();
-    const std::pair<QString, int> failures[] = {{InFolder("missing.ene"), 2}, {wrongVersion, 4}};
+    const QString wrongVersion =
+        WriteFile("old.ene", "[ ==== 1 ==== ]\r\n6\r\n[ ==== 102 ==== ]\r\nOld;1;1;1;1;1;1;1;1;1;1;1\r\n");
+    const std::pair<QString, int> failures[] = {
+        {InFolder("missing.ene"), 2}, {wrongVersion, 4}, {WriteFile("notes.txt", "House notes\r\n"), 18}};
     for (const auto& [path, row] : failures) {
         boxes.calls.clear();
         auto form = Start({path});
+        // The box comes once the window is on the screen.
+        EXPECT_TRUE(boxes.calls.empty());
+        QApplication::processEvents();
         ASSERT_EQ(boxes.calls.size(), 1u) << path.toStdString();
         EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, row, path));
         EXPECT_EQ(form->Tilat->lukumaara(), 1);
         EXPECT_EQ(form->windowTitle(), Title(*form, 11, 1));
     }
+}
+
+// The box for a command-line file that cannot be opened belongs to the main window and stands over
+// it, shown after the window.
+TEST_F(MainWindowTest, CommandLineBoxStandsOverTheMainWindow) {
+    const MessageBoxScript scripted = SetMessageBoxScript({});
+    QPointer<QWidget> owner;
+    bool ownerShown = false;
+    QRect box;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            owner = shown->parentWidget();
+            ownerShown = owner && owner->isVisible();
+            box = shown->frameGeometry();
+            shown->accept();
+        }
+    });
+    probe.start(5);
+    auto form = Start({InFolder("missing.ene")});
+    for (int tries = 0; tries < 200 && box.isNull(); ++tries)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    SetMessageBoxScript(scripted);
+    EXPECT_EQ(owner, form.get());
+    EXPECT_TRUE(ownerShown);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(form->frameGeometry().contains(box.center()));
+    EXPECT_LE((box.center() - form->frameGeometry().center()).manhattanLength(), 4);
 }
 
 TEST_F(MainWindowTest, Panel2ResizeLaysOutTheSelectorAndButtons) {
@@ -236,7 +276,36 @@ TEST_F(MainWindowTest, SaveAsNewAndOpenKeepTablesAndTitles) {
     EXPECT_EQ(form->windowTitle(), Title(*form, 11, 3, saved));
 }
 
-TEST_F(MainWindowTest, FailedSaveAndWrongVersionKeepWhatWasThere) {
+// Save As starts where Open would: in the project's folder, or for a project without a file in the
+// projects folder, whatever folder a dialog was last in.
+TEST_F(MainWindowTest, SaveAsStartsWhereOpenWould) {
+    auto form = Start();
+    const QDir projects(QDir(ProgramFolder(*form->Data)).filePath(Text(*form, 153, 3)));
+    const QString saved = InFolder("start.ene");
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"new", [] {}},
+        {"saved",
+         [&] {
+             files.answers = {saved};
+             form->FileSaveAs();
+         }},
+        {"new again", [&] { form->FileNew(); }},
+    };
+    for (const auto& [state, reach] : states) {
+        SCOPED_TRACE(state);
+        reach();
+        files.calls.clear();
+        form->FileOpen();
+        form->FileSaveAs();
+        ASSERT_EQ(files.calls.size(), 2u);
+        EXPECT_EQ(files.calls[1].kind, FileDialogKind::Save);
+        EXPECT_EQ(files.calls[1].folder, files.calls[0].folder);
+        EXPECT_EQ(QDir(files.calls[1].folder),
+                  std::string(state) == "saved" ? QDir(folder.path()) : projects);
+    }
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsWhatWasThere) {
     auto form = Start({kModel});
     const QString saved = InFolder("kept.ene");
     files.answers = {saved};
@@ -249,29 +318,79 @@ TEST_F(MainWindowTest, FailedSaveAndWrongVersionKeepWhatWasThere) {
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray content = before.readAll();
 
-    const QString unwritable = InFolder("no-such-folder/new.ene");
-    files.answers = {unwritable};
-    form->FileSaveAs();
-    ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, 3, unwritable));
-    EXPECT_EQ(form->windowTitle(), Title(*form, 11, 3, saved));
-    EXPECT_TRUE(form->isWindowModified());
+    // The box says a previous file was kept only when there was one.
+    const QString protectedFile = WriteFile("protected.ene", "earlier\r\n");
+    ASSERT_TRUE(QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::pair<QString, int> failures[] = {{InFolder("no-such-folder/new.ene"), 19}, {protectedFile, 3}};
+    for (const auto& [unwritable, row] : failures) {
+        SCOPED_TRACE(unwritable.toStdString());
+        boxes.calls.clear();
+        files.answers = {unwritable};
+        form->FileSaveAs();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, row, unwritable));
+        EXPECT_EQ(form->windowTitle(), Title(*form, 11, 3, saved));
+        EXPECT_TRUE(form->isWindowModified());
+    }
+    EXPECT_FALSE(QFileInfo::exists(InFolder("no-such-folder")));
+    QFile kept(protectedFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier\r\n");
     QFile after(saved);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), content);
+}
 
-    const QString wrongVersion = InFolder("other.ene");
-    QFile file(wrongVersion);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ ==== 1 ==== ]\r\n8\r\n");
-    file.close();
-    const auto tables = Tables(*form->Data);
-    boxes.answers = {AnswerNo};
-    files.answers = {wrongVersion};
-    form->FileOpen();
-    EXPECT_EQ(boxes.calls.back().text, UiText(*form->Data->texts, 33, 4, wrongVersion));
-    EXPECT_EQ(Tables(*form->Data), tables);
-    EXPECT_EQ(form->windowTitle(), Title(*form, 11, 3, saved));
+// A project file names its format version in its first group: a project file of another version
+// gets the version box; a file without that row (empty, bytes of another kind, text) is no project
+// file. Either leaves the open project; a project file of this version opens.
+TEST_F(MainWindowTest, OpenTellsAnotherVersionFromAFileThatIsNoProject) {
+    QFile modelFile(kModel);
+    ASSERT_TRUE(modelFile.open(QIODevice::ReadOnly));
+    const QByteArray model = modelFile.readAll();
+    ASSERT_TRUE(model.startsWith("[ ==== 1 ==== ]\r\n7\r\n"));
+    QByteArray version6 = model;
+    version6.replace(17, 1, "6");
+    QByteArray noise;
+    std::mt19937 generator(21);
+    for (int i = 0; i < 4096; ++i)
+        noise.append(char(generator() & 0xff));
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int row; // 0: opens
+    };
+    const std::vector<Case> cases = {
+        {"empty.ene", "", 18},
+        {"noise.ene", noise, 18},
+        {"notes.txt", "Detached house\r\n7\r\nwalls 0.17\r\n", 18},
+        {"no-number.ene", "[ ==== 1 ==== ]\r\nseven\r\n[ ==== 102 ==== ]\r\nA;1;1;1;1;1;1;1;1;1;1;1\r\n", 18},
+        {"version6.ene", version6, 4},
+        {"version8.ene", "[ ==== 1 ==== ]\r\n 8\r\n13\r\n", 4},
+        {"house.ene", model, 0},
+    };
+    auto form = Start();
+    const auto fresh = Tables(*form->Data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteFile(c.name, c.content);
+        boxes.calls.clear();
+        files.answers = {path};
+        form->FileOpen();
+        if (c.row == 0) {
+            auto direct = NewProject();
+            direct->LueProjekti(kModel.toStdString());
+            EXPECT_TRUE(boxes.calls.empty());
+            EXPECT_EQ(Tables(*form->Data), Tables(*direct));
+            EXPECT_EQ(form->windowTitle(), Title(*form, 11, 3, path));
+            continue;
+        }
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, c.row, path));
+        EXPECT_EQ(Tables(*form->Data), fresh);
+        EXPECT_EQ(form->windowTitle(), Title(*form, 11, 1));
+        EXPECT_FALSE(form->isWindowModified());
+    }
 }
 
 TEST_F(MainWindowTest, UnsavedWorkIsAskedForBeforeItIsDiscarded) {
@@ -322,6 +441,55 @@ TEST_F(MainWindowTest, UnsavedWorkIsAskedForBeforeItIsDiscarded) {
     form->FileExit();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Data, nullptr);
+}
+
+// Typing in either project text marks the title at once, while the edit still has the focus;
+// typing the change away clears the mark.
+TEST_F(MainWindowTest, TypingProjectTextsMarksTheTitleAtOnce) {
+    auto form = Start();
+    for (QTextEdit* edit : {form->ProjektiIkkuna->RichEdit1, form->ProjektiIkkuna->RichEdit2}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const auto press = [edit](Qt::Key key, const QString& typed) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QApplication::sendEvent(edit, &event);
+        };
+        const std::string before = form->Data->headerText + "|" + form->Data->additionalText;
+        press(Qt::Key_X, "x");
+        EXPECT_NE(form->Data->headerText + "|" + form->Data->additionalText, before);
+        EXPECT_TRUE(form->isWindowModified());
+        press(Qt::Key_Backspace, QString());
+        EXPECT_EQ(form->Data->headerText + "|" + form->Data->additionalText, before);
+        EXPECT_FALSE(form->isWindowModified());
+    }
+}
+
+// A request to terminate made while a dialog is open waits until the dialog has closed; then the
+// window closes as its close button does, with the question about unsaved work. Two requests are
+// one.
+TEST_F(MainWindowTest, TerminationRequestWaitsForTheOpenDialog) {
+    auto form = Start();
+    HandleTerminationRequests([&form] { form->close(); });
+    ChangeProject(*form);
+    const QString question = Text(*form, 33, 1);
+    dialogs.Add("TAsetuksetFRM", [this, &form](QDialog& dialog) {
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(boxes.calls.empty());
+        dialog.reject();
+        return dialog.result();
+    });
+    boxes.answers = {AnswerNo};
+    form->Laskentaasetukset1Click();
+    EXPECT_TRUE(form->isVisible()) << "the command finishes first";
+    for (int i = 0; i < 100 && form->isVisible(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Data, nullptr);
+    EXPECT_EQ(boxes.Texts(), QStringList({question}));
+    HandleTerminationRequests({});
 }
 
 TEST_F(MainWindowTest, ClosingFreesTheChildWindowsBeforeTheProject) {
