@@ -56,7 +56,9 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& s
     return combo;
 }
 
-void WidenOpenList(QComboBox* list) {
+void ShowEntriesWhole(QComboBox* list) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumWidth(list->sizeHint().width());
     QAbstractItemView* entries = list->view();
     entries->setMinimumWidth(entries->sizeHintForColumn(0) + 2 * entries->frameWidth());
 }

@@ -25,9 +25,11 @@ template <class Widget> Widget* NamedChild(QWidget* parent, const char* name) {
 // never completed into one of them.
 QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& suggestions);
 
-// Opens the list of a list box as wide as its widest entry: Qt opens it as wide as the box, and a
-// style that draws entries beside a check column then cuts the widest. Called once the entries are in.
-void WidenOpenList(QComboBox* list);
+// Makes a list box and its open list as wide as the widest entry. A dialog that filled the box when
+// it was first shown has already taken its size, and the layout would squeeze the box below its
+// entries; Qt opens the list as wide as the box, and a style that draws entries beside a check
+// column then cuts the widest. Called once the entries are in.
+void ShowEntriesWhole(QComboBox* list);
 
 // Called at every show of an editor: the focus goes to its first field and OK is the default button,
 // so that Enter confirms whatever the first button of the window is.

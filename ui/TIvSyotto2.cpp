@@ -166,7 +166,7 @@ void TIvSyotto2::FormShow() {
     ComboBox31b->clear();
     for (int code = 0; code < unitCount; ++code)
         ComboBox31b->addItem(UiText(texts, 273, code + 1));
-    WidenOpenList(ComboBox31b);
+    ShowEntriesWhole(ComboBox31b);
 
     QWidget* page = KindPage().page;
     if (page != nullptr)

@@ -176,7 +176,6 @@ TEST(DialogLayoutTest, EveryDialogShowsItsTextsWholeAtItsDefaultSizeInEveryLangu
             ScriptedDialogs dialogs;
             QStringList faults;
             dialogs.Add(dialogCase.name, [&](QDialog& shown) {
-                shown.adjustSize();
                 faults = CutTexts(shown);
                 return int(QDialog::Rejected);
             });
