@@ -3,15 +3,11 @@
 // project of the energy window benchmark. Targets: start under 1 s, full refresh under 100 ms.
 #include "GeneratedProject.h"
 #include "OffscreenApplication.h"
-#include "calc/ReportForms.h"
+#include "ProgramStart.h"
 #include "data/KaikkiData.h"
 #include "ui/TMainForm.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -19,16 +15,7 @@ const QString kProgram = QStringLiteral(QEX_BIN_DIR "/qexenergy");
 const QString kLargerModel = QStringLiteral(QEX_BIN_DIR "/apartment-building.ene");
 
 void Startup(benchmark::State& state) {
-    for (auto _ : state) {
-        QObject application;
-        auto mainForm = std::make_unique<TMainForm>(kProgram, QStringList{kLargerModel});
-        CreateReportForms(&application);
-        mainForm->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        mainForm.reset();
-        state.ResumeTiming();
-    }
+    StartProgram(state, kProgram, kLargerModel);
 }
 BENCHMARK(Startup)->Unit(benchmark::kMillisecond);
 

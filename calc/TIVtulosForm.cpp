@@ -123,4 +123,5 @@ void TIVtulosForm::Paivita(KaikkiData* data) {
     if (tilavuus > 0.0)
         appendLine(resultText(142, 23) + "\t" + F(yhteensa / tilavuus) + " (" + yksikko + ")/m3\t" +
                    resultText(142, 24));
+    showText();
 }

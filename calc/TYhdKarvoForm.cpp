@@ -198,6 +198,7 @@ void TYhdKarvoForm::Paivita(KaikkiData* data) {
     };
     perMaara(spaces->HaeReaali(s, 4), yksikot.alaa, "m2", 7);
     perMaara(tilavuus, yksikot.tilavuutta, "m3", 8);
+    showText();
 }
 
 double TYhdKarvoForm::KirjoitaIlmanvaihto(KaikkiData* data) {

@@ -97,21 +97,32 @@ void TulosIkkuna::CBmitatarkChange() {
 
 void TulosIkkuna::clearText() {
     resultView->clear();
+    pendingText.clear();
     textEmpty = true;
 }
 
 void TulosIkkuna::appendLine(const std::string& teksti) {
     std::string rivi = teksti;
     CutChars(rivi, kLineLimit);
-    const QTextBlockFormat kappale = tabStops(*resultView, kResultTabStops);
-    QTextCursor kursori(resultView->document());
-    kursori.movePosition(QTextCursor::End);
-    if (textEmpty)
-        kursori.setBlockFormat(kappale);
-    else
-        kursori.insertBlock(kappale);
-    kursori.insertText(QString::fromStdString(rivi));
+    if (!textEmpty)
+        pendingText += QChar::ParagraphSeparator;
+    pendingText += QString::fromStdString(rivi);
     textEmpty = false;
+}
+
+void TulosIkkuna::showText() {
+    if (textEmpty)
+        return;
+    // One insertion: every paragraph separator makes a paragraph of the first one's format. Emptied
+    // inside the edit block, the document counts as new: the edit lays out what is shown and the rest
+    // follows when the window is idle.
+    QTextCursor kursori(resultView->document());
+    kursori.beginEditBlock();
+    resultView->document()->clear();
+    kursori.setBlockFormat(tabStops(*resultView, kResultTabStops));
+    kursori.insertText(pendingText);
+    kursori.endEditBlock();
+    pendingText.clear();
 }
 
 void TulosIkkuna::writeTitle() {

@@ -32,9 +32,10 @@ protected:
     // The frame's texts and the copy entry, text 3 of group `valikko`.
     void setWindowTexts(int ikkuna, int valikko);
 
-    // The result text: emptied with its six tab stops, then written line by line.
+    // The result text: emptied, its lines gathered, then shown at once with its six tab stops.
     void clearText();
     void appendLine(const std::string& rivi);
+    void showText();
     // "space, quantity:" and a blank line.
     void writeTitle();
 
@@ -58,5 +59,6 @@ private:
 
     std::vector<int> kokonaisuudet;
     std::vector<double> otsikonSarkaimet;
+    QString pendingText;
     bool textEmpty = true;
 };

@@ -35,7 +35,32 @@ std::vector<int> QEXvektori::KenttaTyypit() const {
     return tyypit;
 }
 
+bool QEXvektori::Jarjestyksessa(int k) const {
+    if (jarjestysKentta_ != k || jarjestyksenVersio_ != muutoslaskuri_) {
+        jarjestyksessa_ = true;
+        for (int i = 1; i < lukumaara() && jarjestyksessa_; ++i)
+            jarjestyksessa_ = HaeKokonais(i - 1, k) <= HaeKokonais(i, k);
+        jarjestysKentta_ = k;
+        jarjestyksenVersio_ = muutoslaskuri_;
+    }
+    return jarjestyksessa_;
+}
+
 int QEXvektori::EnsimmainenSuurempi(int k, int arvo) const {
+    if (Jarjestyksessa(k)) {
+        if (lukumaara() == 0 || HaeKokonais(lukumaara() - 1, k) <= arvo)
+            return lukumaara();
+        int alku = 0;
+        int loppu = lukumaara();
+        while (alku < loppu) {
+            const int keski = alku + (loppu - alku) / 2;
+            if (HaeKokonais(keski, k) > arvo)
+                loppu = keski;
+            else
+                alku = keski + 1;
+        }
+        return alku;
+    }
     for (int i = 0; i < lukumaara(); ++i)
         if (HaeKokonais(i, k) > arvo)
             return i;
@@ -175,15 +200,25 @@ int QEXvektori::HaeKentta(int i, int k, std::string* teksti, double* reaali, int
 int QEXvektori::Lisaa(const char* const* tekstit, const double* reaalit, const int* kokonaiset) {
     if (kapasiteetti_ < 1)
         return -1;
-    if (lukumaara() >= kapasiteetti_ - 1) {
+    // The records grow by doubling: growing them by the table's step would copy them all again
+    // every few records of a large file.
+    if (lukumaara() >= kapasiteetti_ - 1)
         kapasiteetti_ += std::max(kasvu_, 1);
-        alkiot.reserve(static_cast<std::size_t>(kapasiteetti_));
-    }
     auto alkio = std::make_unique<QEXalkio>(tekstienMaara_, reaalienMaara_, kokonaistenMaara_, tekstit,
                                             reaalit, kokonaiset);
     const int kohta = std::clamp(LisaysKohta(*alkio), 0, lukumaara());
     alkiot.insert(alkiot.begin() + kohta, std::move(alkio));
+    // An insertion leaves an unordered table unordered; an ordered one stays so when the new record
+    // fits between its neighbours.
+    const bool jarjestysTiedossa = jarjestyksenVersio_ == muutoslaskuri_;
     ++muutoslaskuri_;
+    if (jarjestysTiedossa) {
+        const int k = jarjestysKentta_;
+        const int arvo = HaeKokonais(kohta, k);
+        jarjestyksessa_ = jarjestyksessa_ && (kohta == 0 || HaeKokonais(kohta - 1, k) <= arvo) &&
+                          (kohta + 1 == lukumaara() || arvo <= HaeKokonais(kohta + 1, k));
+        jarjestyksenVersio_ = muutoslaskuri_;
+    }
     return kohta;
 }
 

@@ -75,6 +75,8 @@ protected:
 private:
     // First record and record count of each value of integer k, or null when no record has it.
     const std::pair<int, int>* ArvonPaikka(int k, int arvo) const;
+    // Whether integer k never decreases down the table.
+    bool Jarjestyksessa(int k) const;
 
     int tekstienMaara_ = 0;
     int reaalienMaara_ = 0;
@@ -89,4 +91,10 @@ private:
     mutable int arvoKentta_ = -1;
     mutable std::uint64_t arvojenVersio_ = UINT64_MAX;
     mutable std::map<int, std::pair<int, int>> arvojenPaikat_;
+
+    // Whether the table is in the order of one integer field, kept through every insertion, so that
+    // a table read in that order finds the place of each new record without scanning.
+    mutable int jarjestysKentta_ = -1;
+    mutable std::uint64_t jarjestyksenVersio_ = UINT64_MAX;
+    mutable bool jarjestyksessa_ = false;
 };

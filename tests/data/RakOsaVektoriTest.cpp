@@ -44,6 +44,30 @@ TEST(RakOsaVektori, GroupAddedBetweenOthersGoesBeforeTheHigherGroup) {
     EXPECT_EQ(LisaaRakenne(taulu, "uusi", 2), 2);
 }
 
+// A record goes before the first record of a higher group counted from the top, also once a change
+// of group has put the table out of order and after insertions into a table that was in order.
+TEST(RakOsaVektori, NewRecordGoesBeforeTheFirstHigherGroupInEveryOrder) {
+    RakOsaVektori taulu(10, 10);
+    for (const int ryhma : {1, 2, 2, 4, 4, 5})
+        LisaaRakenne(taulu, "x", ryhma);
+    EXPECT_EQ(LisaaRakenne(taulu, "a3", 3), 3);
+    EXPECT_EQ(LisaaRakenne(taulu, "b2", 2), 3);
+    EXPECT_EQ(LisaaRakenne(taulu, "c5", 5), 8);
+    EXPECT_EQ(LisaaRakenne(taulu, "d0", 0), 0);
+
+    const int korkea = 6;
+    taulu.MuutaKentta(1, 0, nullptr, nullptr, &korkea);
+    EXPECT_EQ(LisaaRakenne(taulu, "e5", 5), 1);
+    EXPECT_EQ(LisaaRakenne(taulu, "f1", 1), 1);
+    EXPECT_EQ(LisaaRakenne(taulu, "g6", 6), 12);
+    EXPECT_EQ(Tekstit(taulu, 0), (std::vector<std::string>{"d0", "f1", "e5", "x", "x", "x", "b2", "a3", "x",
+                                                           "x", "x", "c5", "g6"}));
+
+    taulu.Poista(3);
+    taulu.Poista(1);
+    EXPECT_EQ(LisaaRakenne(taulu, "h2", 2), 1);
+}
+
 TEST(RakOsaVektori, LookupsByGroupAndSpace) {
     RakOsaVektori taulu(10, 10);
     LisaaRakenne(taulu, "katto", 1, 0);

@@ -113,13 +113,14 @@ TEST(ModalRunTest, ScriptsRunNestedDialogsAfterTheirShow) {
 }
 
 TEST(NameRulesTest, StorableNames) {
+    const std::string longestWithUmlaut = std::string(58, 'x') + "ä";
     const std::vector<std::pair<std::string, bool>> cases = {
         {"Ab", true},
         {"A", false},
         {"", false},
         {std::string(59, 'x'), true},
         {std::string(60, 'x'), false},
-        {std::string(58, 'x') + "ä", true},
+        {longestWithUmlaut, true},
         {"Kitchen; hall", false},
         {"Two\nlines", false},
         {"Return\r", false},
