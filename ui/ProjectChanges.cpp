@@ -2,32 +2,21 @@
 
 #include "data/KaikkiData.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
 namespace {
 
-// Doubles compare by their bits: the file writes -0 and 0 differently, and a NaN equals itself.
-bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-
-// No text is written as "?", so the two are the same content.
-bool SameTexts(const std::vector<std::optional<std::string>>& a,
-               const std::vector<std::optional<std::string>>& b) {
-    const auto text = [](const std::optional<std::string>& t) {
-        return t ? std::string_view(*t) : std::string_view("?");
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&text](const auto& x, const auto& y) { return text(x) == text(y); });
-}
-
-bool SameRecord(const QEXalkio& a, const QEXalkio& b) {
-    return a.kokonaiset == b.kokonaiset && SameNumbers(a.reaalit, b.reaalit) &&
-           SameTexts(a.tekstit, b.tekstit);
-}
+// 64-bit FNV-1a over the bytes of the records.
+class Fnv1a {
+public:
+    void Add(const void* bytes, std::size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(bytes); size > 0; ++byte, --size)
+            value = (value ^ *byte) * 0x100000001b3ULL;
+    }
+    template <typename T> void Add(const T& number) { Add(&number, sizeof number); }
+    std::uint64_t value = 0xcbf29ce484222325ULL;
+};
 
 } // namespace
 
@@ -35,11 +24,7 @@ void ProjectChanges::Reset(const KaikkiData& data) {
     savedSettings = SettingsOf(data);
     const auto tables = Tables(data);
     for (std::size_t t = 0; t < tableCount; ++t) {
-        std::vector<QEXalkio>& records = savedRecords[t];
-        records.clear();
-        records.reserve(static_cast<std::size_t>(tables[t]->lukumaara()));
-        for (int i = 0; i < tables[t]->lukumaara(); ++i)
-            records.push_back(*tables[t]->Alkio(i));
+        savedDigests[t] = Digest(*tables[t]);
         sameAt[t] = tables[t]->muutoslaskuri();
         differentAt[t] = std::numeric_limits<std::uint64_t>::max();
     }
@@ -61,12 +46,27 @@ bool ProjectChanges::SameAsSaved(std::size_t table, const QEXvektori& records) c
         return true;
     if (count == differentAt[table])
         return false;
-    const std::vector<QEXalkio>& saved = savedRecords[table];
-    bool same = static_cast<std::size_t>(records.lukumaara()) == saved.size();
-    for (std::size_t i = 0; same && i < saved.size(); ++i)
-        same = SameRecord(*records.Alkio(static_cast<int>(i)), saved[i]);
+    const bool same = Digest(records) == savedDigests[table];
     (same ? sameAt : differentAt)[table] = count;
     return same;
+}
+
+std::uint64_t ProjectChanges::Digest(const QEXvektori& records) {
+    Fnv1a digest;
+    digest.Add(records.lukumaara());
+    for (int i = 0; i < records.lukumaara(); ++i) {
+        const QEXalkio& record = *records.Alkio(i);
+        digest.Add(record.kokonaiset.data(), record.kokonaiset.size() * sizeof(int));
+        // Doubles by their bits: the file writes -0 and 0 differently.
+        digest.Add(record.reaalit.data(), record.reaalit.size() * sizeof(double));
+        for (const std::optional<std::string>& text : record.tekstit) {
+            // No text is written as "?", so the two are the same content.
+            const std::string_view shown = text ? std::string_view(*text) : std::string_view("?");
+            digest.Add(shown.size());
+            digest.Add(shown.data(), shown.size());
+        }
+    }
+    return digest.value;
 }
 
 ProjectChanges::Settings ProjectChanges::SettingsOf(const KaikkiData& data) {
