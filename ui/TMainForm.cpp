@@ -15,7 +15,6 @@
 #include "ui/UiText.h"
 #include "ui/WholeNodeTexts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
