@@ -75,7 +75,8 @@ std::vector<std::pair<std::string, int>> SpaceNames(const TilaVektori& tilat) {
 int MappedSpace(const TilaVektori& tilat, const std::vector<std::pair<std::string, int>>& kopioidut, int p) {
     if (p < 0 || static_cast<std::size_t>(p) >= kopioidut.size())
         return -1;
-    const auto& [nimi, laji] = kopioidut[static_cast<std::size_t>(p)];
+    const std::string& nimi = kopioidut[static_cast<std::size_t>(p)].first;
+    const int laji = kopioidut[static_cast<std::size_t>(p)].second;
     const auto sama = [&](int rivi) {
         std::string nykyinen;
         return rivi >= 0 && rivi < tilat.lukumaara() && tilat.HaeKokonais(rivi, 0) == laji &&
