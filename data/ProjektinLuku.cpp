@@ -7,7 +7,6 @@
 #include "data/PicturePath.h"
 #include "data/ProjectFileLayout.h"
 #include "data/TextUtil.h"
-#include <cctype>
 #include <cmath>
 
 using namespace ProjectFile;
@@ -86,15 +85,7 @@ private:
 // A project file of any version names its version in the first row of group 1, as a number; a file
 // without such a row (empty, text, bytes of another kind) is no project file at all.
 bool HasVersionRow(const CSVTiedosto& tiedosto) {
-    if (tiedosto.RivienMaara(kVersioRyhma) < 1)
-        return false;
-    const std::string& rivi = tiedosto.RiviTeksti(kVersioRyhma, 1);
-    std::size_t pos = 0;
-    while (pos < rivi.size() && std::isspace(static_cast<unsigned char>(rivi[pos])))
-        ++pos;
-    if (pos < rivi.size() && (rivi[pos] == '-' || rivi[pos] == '+'))
-        ++pos;
-    return pos < rivi.size() && std::isdigit(static_cast<unsigned char>(rivi[pos]));
+    return tiedosto.RivienMaara(kVersioRyhma) >= 1 && StartsWithInteger(tiedosto.RiviTeksti(kVersioRyhma, 1));
 }
 
 } // namespace

@@ -200,8 +200,8 @@ int QEXvektori::HaeKentta(int i, int k, std::string* teksti, double* reaali, int
 int QEXvektori::Lisaa(const char* const* tekstit, const double* reaalit, const int* kokonaiset) {
     if (kapasiteetti_ < 1)
         return -1;
-    // The records grow by doubling: growing them by the table's step would copy them all again
-    // every few records of a large file.
+    // The capacity counts in the table's steps, but the record list is left to grow as a vector does
+    // (by doubling): reserving each step would copy all records again every few rows of a large file.
     if (lukumaara() >= kapasiteetti_ - 1)
         kapasiteetti_ += std::max(kasvu_, 1);
     auto alkio = std::make_unique<QEXalkio>(tekstienMaara_, reaalienMaara_, kokonaistenMaara_, tekstit,

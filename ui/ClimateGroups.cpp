@@ -177,10 +177,12 @@ bool StoreGroupName(QWidget* owner, const KieliSanasto& texts, GroupedTable& tab
         return false;
     }
     const int header = table.HaeRyhmanOtsikko(g);
+    if (header < 0)
+        return true;
     std::string stored;
     table.HaeKentta(header, 0, &stored, nullptr, nullptr);
     // The name it already has is no change: the header stays as it is.
-    if (header >= 0 && stored != name) {
+    if (stored != name) {
         const char* const names[] = {name.c_str()};
         const std::vector<double> marks(std::size_t(table.reaalienMaara()), -1.0);
         table.MuutaTietue(header, names, marks.data(), nullptr);
