@@ -3,10 +3,13 @@
 #include "platform/ModalRun.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,15 +45,22 @@ QMessageBox::StandardButtons ButtonsOf(int flags) {
 }
 
 // Room for the caption as a window manager draws it: in a bold title font, beside the window's icon
-// and the title bar's buttons, each about a square of the title's line height. Qt sizes a box by its
-// text and leaves too little room for a caption longer than it.
-constexpr int kTitleBarSquares = 5;
+// and the title bar's three buttons. Qt sizes a box by its text and leaves too little room for a
+// caption longer than it. The platform names the title font in two places; the wider answer is
+// taken, and a quarter more, for a window manager whose own font is larger still.
+constexpr int kTitleBarSquares = 6;
 
 int CaptionWidth(const QString& caption) {
-    QFont title = QApplication::font("QMdiSubWindowTitleBar");
-    title.setBold(true);
-    const QFontMetrics metrics(title);
-    return metrics.horizontalAdvance(caption) + kTitleBarSquares * metrics.height();
+    int width = 0;
+    for (QFont title :
+         {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        title.setBold(true);
+        const QFontMetrics metrics(title);
+        // The icon, the buttons and the gaps between them: each about a square of the title's line.
+        width =
+            std::max(width, metrics.horizontalAdvance(caption) * 5 / 4 + kTitleBarSquares * metrics.height());
+    }
+    return width;
 }
 
 int AnswerOf(int button) {

@@ -64,6 +64,12 @@ void ShowEntriesWhole(QComboBox* list) {
 }
 
 void StartAtField(QWidget* field, QPushButton* ok) {
+    // A push button of a dialog becomes the default while it has the focus: the button that opened a
+    // file dialog would open it again on Enter.
+    QWidget* dialog = ok->window();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->window() == dialog)
+            button->setAutoDefault(button == ok);
     ok->setDefault(true);
     field->setFocus(Qt::OtherFocusReason);
 }

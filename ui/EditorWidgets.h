@@ -31,8 +31,8 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& s
 // column then cuts the widest. Called once the entries are in.
 void ShowEntriesWhole(QComboBox* list);
 
-// Called at every show of an editor: the focus goes to its first field and OK is the default button,
-// so that Enter confirms whatever the first button of the window is.
+// Called at every show of an editor: the focus goes to its first field and OK is the one default
+// button, so that Enter confirms whatever button of the window was used before.
 void StartAtField(QWidget* field, QPushButton* ok);
 
 // Lays rows of a label and its field into the grid's first two columns, below what it holds.

@@ -38,10 +38,12 @@ TKosteusjalampo::TKosteusjalampo(QWidget* owner, KaikkiData* data, std::string& 
     LayOutRowEditor(this, {{Label1, Edit1}, {Label6, Edit6}, {Label3, Edit3}, {Label2, Edit2}}, okBTN,
                     Peruuta);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit6);
-    setTabOrder(Edit6, okBTN);
+    // The fields in the order they stand, so that Tab leads from the indoor temperature, where the
+    // dialog opens, to the outdoor one.
+    setTabOrder(Edit1, Edit6);
+    setTabOrder(Edit6, Edit3);
+    setTabOrder(Edit3, Edit2);
+    setTabOrder(Edit2, okBTN);
     setTabOrder(okBTN, Peruuta);
 
     connect(okBTN, &QPushButton::clicked, this, &TKosteusjalampo::okBTNClick);
@@ -73,7 +75,7 @@ void TKosteusjalampo::FormShow() {
     fields.Show(Edit2, numbers[2], 2);
     for (QWidget* locked : std::initializer_list<QWidget*>{Label1, Edit1, Label6, Edit6})
         locked->setEnabled(false);
-    StartAtField(Edit2, okBTN);
+    StartAtField(Edit3, okBTN);
 }
 
 void TKosteusjalampo::okBTNClick() {

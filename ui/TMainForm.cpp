@@ -310,8 +310,20 @@ void TMainForm::setTitle(const QString& title) {
 }
 
 void TMainForm::showChangeState() {
-    if (Data)
-        setWindowModified(changes.Changed(*Data));
+    if (!Data)
+        return;
+    // Every call of setWindowModified sends a change event, even for the same state.
+    const bool changed = changes.Changed(*Data);
+    if (changed != isWindowModified())
+        setWindowModified(changed);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A child window that is maximised, restored or minimised hands its own modified state to the
+    // frame; the mark follows the project, so it is put back.
+    if (event->type() == QEvent::ModifiedChange)
+        showChangeState();
 }
 
 bool TMainForm::event(QEvent* event) {

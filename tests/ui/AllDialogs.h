@@ -63,7 +63,7 @@ inline std::vector<DialogCase> Dialogs(DialogValues& values) {
                  return std::make_unique<TIvSyotto2>(nullptr, data, data->ventilation.get(), &values.entry,
                                                      data->periods.get(), data->spaces.get(), 0);
              }});
-    cases.push_back({"TKosteusjalampo", "Edit2", "okBTN", [&values](KaikkiData* data) {
+    cases.push_back({"TKosteusjalampo", "Edit3", "okBTN", [&values](KaikkiData* data) {
                          return std::make_unique<TKosteusjalampo>(nullptr, data, values.name,
                                                                   values.humidity.data());
                      }});

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +203,8 @@ TEST(DialogLayoutTest, ProjectInformationWindowShowsItsTextsWholeAtItsDefaultSiz
 }
 
 // A window manager draws a box's caption in a bold title font beside the window's icon and the title
-// bar's buttons (each about a square of the title's line height); a box narrower than that cuts it.
+// bar's three buttons (each about a square of the title's line height); a box narrower than that cuts
+// it. The title font is the wider of the platform's two answers.
 TEST(DialogLayoutTest, MessageBoxesAreWideEnoughForTheirCaption) {
     for (const Language& language : languages) {
         auto data = std::make_unique<KaikkiData>();
@@ -221,11 +223,13 @@ TEST(DialogLayoutTest, MessageBoxesAreWideEnoughForTheirCaption) {
             });
             // A short text leaves the caption alone to set the width.
             ShowMessageBox(nullptr, "x", caption, 64);
-            QFont title = QApplication::font("QMdiSubWindowTitleBar");
-            title.setBold(true);
-            const QFontMetrics metrics(title);
-            EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * metrics.height())
-                << language.name << ' ' << caption.toStdString();
+            for (QFont title : {QApplication::font("QMdiSubWindowTitleBar"),
+                                QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+                title.setBold(true);
+                const QFontMetrics metrics(title);
+                EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * metrics.height())
+                    << language.name << ' ' << caption.toStdString() << ' ' << title.toString().toStdString();
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <array>
 
@@ -45,6 +46,13 @@ TEST_F(TKosteusjalampoTest, ShowsThePeriodWithItsNameAndDurationLocked) {
             EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
         EXPECT_TRUE(dialog.Edit3->isEnabled());
         EXPECT_EQ(dialog.Edit2->maxLength(), 10);
+        // It opens on the indoor temperature, the first field that can be edited; Tab leads on to
+        // the outdoor one and then to OK.
+        EXPECT_EQ(dialog.focusWidget(), dialog.Edit3);
+        for (QWidget* next : std::initializer_list<QWidget*>{dialog.Edit2, dialog.okBTN}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(dialog.focusWidget(), next) << next->objectName().toStdString();
+        }
     });
 }
 

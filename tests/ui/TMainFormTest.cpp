@@ -44,6 +44,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -712,6 +713,50 @@ TEST_F(MainWindowTest, ChildWindowsComeForwardWithTheirMenuAndHelpOpensTheManual
 
     form->Ohje1Click();
     EXPECT_EQ(shell.documents, QStringList{QDir(ProgramFolder(*form->Data)).filePath(Text(*form, 3101, 1))});
+}
+
+// Qt hands a maximised child window's own modified state to the frame when the child is maximised,
+// restored or minimised; the title's mark still follows the project, unchanged or changed.
+TEST_F(MainWindowTest, ChangeMarkFollowsTheProjectWhateverTheChildWindowsDo) {
+    auto form = Start();
+    const std::pair<const char*, std::function<void(QMdiSubWindow&)>> moves[] = {
+        {"maximise", [](QMdiSubWindow& frame) { frame.showMaximized(); }},
+        {"restore",
+         [](QMdiSubWindow& frame) {
+             frame.showMaximized();
+             frame.showNormal();
+         }},
+        {"minimise",
+         [](QMdiSubWindow& frame) {
+             frame.showMaximized();
+             frame.showMinimized();
+         }},
+        {"cascade",
+         [&form](QMdiSubWindow& frame) {
+             frame.showMaximized();
+             form->WindowCascade();
+         }},
+    };
+    for (const bool changed : {false, true}) {
+        if (changed)
+            ChangeProject(*form);
+        for (QWidget* child : std::initializer_list<QWidget*>{form->ProjektiIkkuna, form->EnerKulIkkuna,
+                                                              form->YhdKarvoIkkuna, form->IVtulosIkkuna}) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            for (const auto& [name, move] : moves) {
+                SCOPED_TRACE(child->metaObject()->className() + std::string(" ") + name +
+                             (changed ? " changed" : " unchanged"));
+                form->mdiArea->setActiveSubWindow(frame);
+                move(*frame);
+                QApplication::processEvents();
+                EXPECT_EQ(form->isWindowModified(), changed);
+                EXPECT_TRUE(form->windowTitle().contains("[*]"));
+                frame->showNormal();
+                EXPECT_EQ(form->isWindowModified(), changed);
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EveryCommandOnAFreshProjectLeavesItWhole) {

@@ -19,12 +19,7 @@ class ComponentLibraryTest : public ComponentEditorTest {
 protected:
     // Writes a file under the temporary folder, its folders made first; returns its path.
     QString WriteFile(const QString& relative, const QByteArray& content) {
-        const QString path = folder.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return WriteUnder(folder, relative, content);
     }
 
     QString WriteLibrary(const QString& relative, const QStringList& rows) {

@@ -7,8 +7,12 @@
 #include "platform/Shell.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,16 @@ inline std::unique_ptr<KaikkiData> NewProject() {
     auto data = std::make_unique<KaikkiData>();
     data->Uusi(QEX_BIN_DIR "/qexenergy");
     return data;
+}
+
+// Writes a file under the folder, its folders made first; returns its path.
+inline QString WriteUnder(const QTemporaryDir& folder, const QString& relative, const QByteArray& content) {
+    const QString path = folder.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
 }
 
 // Answers every message box while it lives: queued answers first, then the default answer. Each
