@@ -89,6 +89,15 @@ std::string FromWindows1252(std::string_view bytes) {
     return out;
 }
 
+std::size_t FindOutsideWindows1252(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        if (Windows1252Byte(NextCodePoint(utf8, pos)) < 0)
+            return start;
+    }
+    return std::string_view::npos;
+}
+
 std::string ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -19,4 +19,7 @@ void AppendUtf8(std::string& out, char32_t cp);
 // The Windows-1252 byte of a character, or -1 when it has none.
 int Windows1252Byte(char32_t cp);
 
+// Where the first character without a Windows-1252 byte begins; npos when every character has one.
+std::size_t FindOutsideWindows1252(std::string_view utf8);
+
 char32_t Windows1252CodePoint(unsigned char byte);

@@ -18,6 +18,11 @@ ReportPreviewRunner& Runner() {
     return runner;
 }
 
+ReportPreviewTexts& Texts() {
+    static ReportPreviewTexts texts;
+    return texts;
+}
+
 // Asks for a file name (the dialog adds the extension to a name typed without one) and writes the
 // export there.
 void Export(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
@@ -26,10 +31,14 @@ void Export(QWidget* parent, const QString& title, const QString& filter, const 
     if (name.isEmpty())
         return;
     if (!write(name))
-        ShowMessageBox(parent, QObject::tr("The file %1 could not be written.").arg(name), title, 48);
+        ShowMessageBox(parent, QString(Texts().notWritten).replace(QStringLiteral("%s"), name), title, 48);
 }
 
 } // namespace
+
+void SetReportPreviewTexts(const ReportPreviewTexts& texts) {
+    Texts() = texts;
+}
 
 ReportPreviewRunner SetReportPreviewRunner(ReportPreviewRunner runner) {
     std::swap(Runner(), runner);
@@ -38,6 +47,8 @@ ReportPreviewRunner SetReportPreviewRunner(ReportPreviewRunner runner) {
 
 std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWidget* parent) {
     auto dialog = std::make_unique<QPrintPreviewDialog>(parent);
+    const ReportPreviewTexts& texts = Texts();
+    dialog->setWindowTitle(texts.title);
     QPrinter* printer = dialog->printer();
     printer->setFullPage(true);
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -50,17 +61,17 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     QWidget* window = dialog.get();
     QToolBar* tools = dialog->findChild<QToolBar*>();
     tools->addSeparator();
-    QAction* pdf = tools->addAction(QObject::tr("Export PDF"));
+    QAction* pdf = tools->addAction(texts.exportPdf);
     pdf->setObjectName("exportPdf");
-    QObject::connect(pdf, &QAction::triggered, window, [window, &report] {
-        Export(window, QObject::tr("Export PDF"), QStringLiteral("Adobe PDF Files|*.pdf"), "pdf",
+    QObject::connect(pdf, &QAction::triggered, window, [window, &report, texts] {
+        Export(window, texts.exportPdf, texts.pdfFilter, "pdf",
                [&report](const QString& name) { return report.ExportPdf(name); });
     });
     if (report.pictureExport) {
-        QAction* picture = tools->addAction(QObject::tr("Export picture"));
+        QAction* picture = tools->addAction(texts.exportPicture);
         picture->setObjectName("exportPicture");
-        QObject::connect(picture, &QAction::triggered, window, [window, &report] {
-            Export(window, QObject::tr("Export picture"), QStringLiteral("SVG pictures|*.svg"), "svg",
+        QObject::connect(picture, &QAction::triggered, window, [window, &report, texts] {
+            Export(window, texts.exportPicture, texts.pictureFilter, "svg",
                    [&report](const QString& name) { return report.ExportPicture(name); });
         });
     }

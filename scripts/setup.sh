@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (as root), skipping those already present.
 set -eu
 PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev zlib1g-dev libjpeg-dev qt6-base-dev
-libqt6opengl6-dev qt6-charts-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils clang
+libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils clang
 libclang-rt-14-dev"
 
 missing=""

@@ -1,12 +1,15 @@
 #include "ui/NameRules.h"
 
 #include "data/TextUtil.h"
+#include "data/Windows1252.h"
 #include "platform/MessageBox.h"
 #include "ui/UiText.h"
 
 NameFault NameFaultOf(const std::string& name, std::size_t longest, std::size_t shortest) {
     if (name.find_first_of(";\r\n") != std::string::npos || StartsWith(name, "["))
         return NameFault::NotStorable;
+    if (FindOutsideWindows1252(name) != std::string::npos)
+        return NameFault::OutsideFileCharacters;
     const std::size_t length = CharCount(name);
     if (length < shortest)
         return NameFault::TooShort;
@@ -30,6 +33,13 @@ bool AcceptName(QWidget* owner, const KieliSanasto& texts, const std::string& na
     case NameFault::NotStorable:
         reason = UiText(texts, 33, 16);
         break;
+    case NameFault::OutsideFileCharacters: {
+        std::size_t end = FindOutsideWindows1252(name);
+        const std::size_t start = end;
+        NextCodePoint(name, end);
+        reason = UiText(texts, 33, 21, QString::fromStdString(name.substr(start, end - start)));
+        break;
+    }
     }
     ShowMessageBox(owner, reason, caption, 64);
     return false;

@@ -16,6 +16,8 @@ enum class NameFault {
     // A ";" or a line end (a record row has no quoting), or a "[" first (such a row would read as a
     // group header).
     NotStorable,
+    // A character the project file, written in Windows-1252, cannot hold.
+    OutsideFileCharacters,
 };
 
 // Whether the text can be stored with at least `shortest` and at most `longest` characters. A
@@ -28,6 +30,6 @@ inline bool IsStorableName(const std::string& name, std::size_t longest, std::si
 
 // Whether the name can be stored; otherwise an information box says why: `tooShort` for a name
 // with too few characters, the program's own texts for one too long or holding what a record
-// cannot hold.
+// cannot hold, naming the first character the file cannot hold.
 bool AcceptName(QWidget* owner, const KieliSanasto& texts, const std::string& name, std::size_t longest,
                 const QString& tooShort, const QString& caption);

@@ -41,10 +41,6 @@ constexpr int kLeastRefitted = 11;
 constexpr int kPrintWidth = 600;
 constexpr int kPrintHeight = 400;
 
-const QString kPictureFilter =
-    QStringLiteral("All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons "
-                   "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
-
 void SetTabStops(QTextEdit* edit) {
     const double pixelsPerPoint = edit->logicalDpiX() / 72.0;
     QList<QTextOption::Tab> tabs;
@@ -290,8 +286,8 @@ void TKuvaikkunaForm::LueKuva(int mode, const QString& name) {
         const QString folder = CharCount(projectName) >= 4
                                    ? QFileInfo(QString::fromStdString(projectName)).absolutePath()
                                    : ProgramFolder(*data);
-        path = RunFileDialog(this, {FileDialogKind::Picture, QStringLiteral("Uusi kuvatiedosto"),
-                                    kPictureFilter, folder, QString()});
+        path = RunFileDialog(this, {FileDialogKind::Picture, UiText(*data->texts, 33, 30),
+                                    UiText(*data->texts, 33, 31), folder, QString()});
         if (path.isEmpty())
             return;
         if (path.contains(u';')) {

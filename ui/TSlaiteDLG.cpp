@@ -35,14 +35,6 @@ constexpr std::size_t longestName = 59;
 constexpr int unitCount = 4;
 constexpr int suggestionCount = 11;
 
-// The library and picture dialogs have no language texts of their own.
-const char* const libraryTitle = "Open device library";
-const char* const libraryFilter = "Device libraries (*.sah)|*.sah";
-const char* const pictureTitle = "Choose picture file";
-const char* const pictureFilter =
-    "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons "
-    "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
-
 bool KnownUnit(int unit) {
     return unit >= 0 && unit < unitCount;
 }
@@ -321,7 +313,9 @@ void TSlaiteDLG::BTNrakennekirjastoClick() {
     SlaiteVektori& library = *data->deviceLibrary;
     const QString folder =
         CharCount(library.lahdetiedosto) >= 4 ? LibraryFolder(library.lahdetiedosto) : ProgramFolder(*data);
-    const QString path = RunFileDialog(this, {FileDialogKind::Open, libraryTitle, libraryFilter, folder, {}});
+    const KieliSanasto& texts = *data->texts;
+    const QString path =
+        RunFileDialog(this, {FileDialogKind::Open, UiText(texts, 33, 27), UiText(texts, 33, 28), folder, {}});
     if (path.isEmpty())
         return;
     SlaiteVektori scratch(library.kapasiteetti(), library.kapasiteetti());
@@ -370,8 +364,9 @@ void TSlaiteDLG::BTNvalitsekuvaClick() {
         start = shown;
     else if (CharCount(data->projectFile->nimi()) > 3)
         start = QFileInfo(QString::fromStdString(data->projectFile->nimi())).absolutePath();
-    const QString path =
-        RunFileDialog(this, {FileDialogKind::Picture, pictureTitle, pictureFilter, start, {}});
+    const QString path = RunFileDialog(
+        this,
+        {FileDialogKind::Picture, UiText(*data->texts, 33, 29), UiText(*data->texts, 33, 31), start, {}});
     if (path.isEmpty())
         return;
     if (path.contains(';')) {

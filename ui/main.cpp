@@ -1,8 +1,10 @@
 // The program entry: the application, the main window and the report forms, and the message loop.
 #include "calc/ReportForms.h"
 #include "data/FileOpenError.h"
+#include "data/KaikkiData.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationRequest.h"
+#include "ui/ProgramLanguage.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     // The application's title; not its display name, which Qt would append to every window title.
     QApplication::setApplicationName("QEXENERGY 1.2");
     QApplication::setApplicationVersion("1.2");
+    // Qt's buttons and dialogs speak the language of the program's texts, not the user's locale.
+    InstallQtTranslation(application, BuildLanguage());
     // Numbers in files and results never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     // A request to terminate closes the main window as its close button does, once no box or
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
         TMainForm mainForm(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
         MainForm = &mainForm;
         CreateReportForms(&application);
+        SetPreviewTexts(*mainForm.Data->texts);
         mainForm.showMaximized();
         QApplication::exec();
         MainForm = nullptr;

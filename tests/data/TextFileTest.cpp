@@ -54,6 +54,18 @@ TEST(TextFile, NulBytesAreDroppedAndForeignCharactersWrittenAsQuestionMark) {
     EXPECT_EQ(TempFolder::ReadBytes(file), "talo ? x\r\n");
 }
 
+// Where the first character the files cannot hold begins, in bytes; the 27 characters of 0x80..0x9F
+// and the Latin-1 range are held.
+TEST(TextFile, FindsTheFirstCharacterOutsideWindows1252) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", std::string::npos},  {"\u00e4\u20ac\u0160\u2122\u00ff ok", std::string::npos},
+        {"Wall \u03c9 north", 5}, {"\u00e4\u4e2d", 2},
+        {"x\U0001F600", 1},       {"\u0178\u2603\u03c9", 2},
+    };
+    for (const auto& [text, position] : cases)
+        EXPECT_EQ(FindOutsideWindows1252(text), position) << text;
+}
+
 TEST(TextFile, MissingFileRaisesTheFileOpenError) {
     TempFolder folder;
     EXPECT_THROW(ReadTextLines(folder.File("missing.txt")), FileOpenError);

@@ -203,7 +203,8 @@ TEST_F(ProjectWindow, PictureIsAddedChangedAndRemoved) {
     form->BTNlisaakuvaClick();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, FileDialogKind::Picture);
-    EXPECT_EQ(dialogs.calls[0].title, "Uusi kuvatiedosto");
+    EXPECT_EQ(dialogs.calls[0].title, Text(33, 30));
+    EXPECT_EQ(dialogs.calls[0].filter, Text(33, 31));
     EXPECT_EQ(QDir(dialogs.calls[0].folder), QDir(QEX_BIN_DIR));
     EXPECT_EQ(data->picturePath, "?");
     EXPECT_TRUE(form->BTNlisaakuva->isEnabled());

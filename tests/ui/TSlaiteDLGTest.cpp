@@ -382,7 +382,8 @@ TEST_F(TSlaiteDLGTest, LibraryFillsTheListAndChosenDevicesFillTheFields) {
         dialog.BTNrakennekirjastoClick();
         ASSERT_EQ(files.calls.size(), 1u);
         EXPECT_EQ(files.calls[0].folder, QDir(QEX_BIN_DIR).absolutePath());
-        EXPECT_EQ(files.calls[0].filter, "Device libraries (*.sah)|*.sah");
+        EXPECT_EQ(files.calls[0].title, Text(33, 27));
+        EXPECT_EQ(files.calls[0].filter, Text(33, 28));
         EXPECT_EQ(dialog.BTNrakennekirjasto->text(), library);
         ASSERT_EQ(dialog.CBkirjastorakenne->count(), 4);
         EXPECT_EQ(dialog.CBkirjastorakenne->currentIndex(), -1);
@@ -498,6 +499,8 @@ TEST_F(TSlaiteDLGTest, PicturesAreChosenFittedAndRemoved) {
         dialog.PageControl1->setCurrentWidget(dialog.TabSheet2);
         dialog.BTNvalitsekuvaClick();
         EXPECT_EQ(files.calls[0].folder, QDir(QEX_BIN_DIR).absolutePath());
+        EXPECT_EQ(files.calls[0].title, Text(33, 29));
+        EXPECT_EQ(files.calls[0].filter, Text(33, 31));
         EXPECT_EQ(dialog.PANELkuvaalue->size(), QSize(406, 165));
         EXPECT_EQ(dialog.Ekuvannimi->text(), small);
         EXPECT_EQ(dialog.Image1->geometry(), QRect(152, 56, 100, 50));
