@@ -3,6 +3,7 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
+#include "platform/TabColumns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,6 +193,13 @@ void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet
     QTextCursor kaikki(teksti.document());
     kaikki.select(QTextCursor::Document);
     kaikki.mergeBlockFormat(tabStops(teksti, pisteet));
+}
+
+void ResultFrame::setColumnStops(QTextEdit& teksti, std::span<const double> pisteet) {
+    std::vector<double> pikseleina;
+    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
+        pikseleina.push_back(sarkain.position);
+    SetColumnStops(*teksti.document(), pikseleina);
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {

@@ -84,6 +84,9 @@ protected:
     static QTextBlockFormat tabStops(const QTextEdit& teksti, std::span<const double> pisteet);
     // Every paragraph of the edit gets those tab stops.
     static void setTabStops(QTextEdit& teksti, std::span<const double> pisteet);
+    // Every paragraph gets the same stops, at these points or further right where a field of some
+    // line is wider, so that each field stands under the field of the same number above it.
+    static void setColumnStops(QTextEdit& teksti, std::span<const double> pisteet);
 
     QMenu* menu;
 

@@ -121,6 +121,7 @@ void TulosIkkuna::showText() {
     resultView->document()->clear();
     kursori.setBlockFormat(tabStops(*resultView, kResultTabStops));
     kursori.insertText(pendingText);
+    setColumnStops(*resultView, kResultTabStops);
     kursori.endEditBlock();
     pendingText.clear();
 }
