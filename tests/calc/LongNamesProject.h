@@ -41,6 +41,7 @@ public:
     ~OwnReport() { global = before; }
     OwnReport(const OwnReport&) = delete;
     OwnReport& operator=(const OwnReport&) = delete;
+    Report* operator->() { return &report; }
 
 private:
     Report report;

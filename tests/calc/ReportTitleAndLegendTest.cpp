@@ -74,7 +74,7 @@ std::string KeptName(const std::string& folder, const std::string& name) {
 TEST(ReportTitleAndLegend, LongTitleWrappedInsideTheFrameOfEveryReport) {
     QTemporaryDir folder;
     const OwnReport<TQRkeskiarvoU> twoTexts(QRkeskiarvoU);
-    const OwnReport<TQRenergiankulutus> energy(QRenergiankulutus);
+    OwnReport<TQRenergiankulutus> energy(QRenergiankulutus);
     for (const std::string kieli : {"en", "fi"}) {
         SCOPED_TRACE(kieli);
         KaikkiData data;
@@ -103,8 +103,13 @@ TEST(ReportTitleAndLegend, LongTitleWrappedInsideTheFrameOfEveryReport) {
         results.SBPiirasClick();
         results.CBmitatark->setCurrentIndex(1);
         results.CBmitatarkChange();
+        const int entries = results.legendEntries().size();
         ASSERT_TRUE(ExportThroughPreview([&] { results.Tulostalaskelmat1Click(); }, pdf("energy")));
         ExpectInsideFrameWithWholeTitle(pdf("energy"));
+        // The legend below the chart, and the whole picture inside its place on the page.
+        EXPECT_GT(energy->QRImage1.picture.height(), 400) << entries;
+        EXPECT_GE(ReportPage::Pixels(energy->QRImage1.geometry.height()) + 0.5,
+                  energy->QRImage1.picture.height());
     }
 }
 
