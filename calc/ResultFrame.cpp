@@ -202,6 +202,20 @@ void ResultFrame::setColumnStops(QTextEdit& teksti, std::span<const double> pist
     SetColumnStops(*teksti.document(), pikseleina);
 }
 
+QTextBlockFormat ResultFrame::columnStops(const QTextEdit& teksti, const QString& rivit,
+                                          std::span<const double> pisteet) {
+    std::vector<double> pikseleina;
+    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
+        pikseleina.push_back(sarkain.position);
+    QList<QTextOption::Tab> sarkaimet;
+    for (const double paikka :
+         ColumnStops(rivit, QChar::ParagraphSeparator, teksti.document()->defaultFont(), pikseleina))
+        sarkaimet.append(QTextOption::Tab(paikka, QTextOption::LeftTab));
+    QTextBlockFormat kappale;
+    kappale.setTabPositions(sarkaimet);
+    return kappale;
+}
+
 void ResultFrame::copyText(QTextEdit* teksti) {
     QTextCursor kursori(teksti->document());
     kursori.select(QTextCursor::Document);

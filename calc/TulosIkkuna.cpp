@@ -119,9 +119,8 @@ void TulosIkkuna::showText() {
     QTextCursor kursori(resultView->document());
     kursori.beginEditBlock();
     resultView->document()->clear();
-    kursori.setBlockFormat(tabStops(*resultView, kResultTabStops));
+    kursori.setBlockFormat(columnStops(*resultView, pendingText, kResultTabStops));
     kursori.insertText(pendingText);
-    setColumnStops(*resultView, kResultTabStops);
     kursori.endEditBlock();
     pendingText.clear();
 }

@@ -37,21 +37,14 @@ QList<double> FieldWidths(const QTextBlock& block, const QFont& defaultFont, QPa
     return widths;
 }
 
-} // namespace
-
-QList<double> ColumnStops(const QTextDocument& document, std::span<const double> least) {
-    QPaintDevice* device = document.documentLayout()->paintDevice();
-    // Tab positions are scaled from the screen's resolution to the device's by the layout.
-    const double unitsPerPixel = device ? qt_defaultDpiY() / static_cast<double>(device->logicalDpiY()) : 1.0;
-    QList<QList<double>> lines;
-    qsizetype fields = 1;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        lines.append(FieldWidths(block, document.defaultFont(), device, unitsPerPixel));
-        fields = std::max(fields, lines.back().size());
-    }
+// Stop k past the widest field k - 1 of the lines that have a field k.
+QList<double> StopsFromWidths(const QList<QList<double>>& lines, std::span<const double> least) {
+    qsizetype fields = static_cast<qsizetype>(least.size()) + 1;
+    for (const QList<double>& widths : lines)
+        fields = std::max(fields, widths.size());
     QList<double> stops;
     double previous = 0.0;
-    for (qsizetype k = 1; k < std::max<qsizetype>(fields, static_cast<qsizetype>(least.size()) + 1); ++k) {
+    for (qsizetype k = 1; k < fields; ++k) {
         double stop = k <= static_cast<qsizetype>(least.size()) ? least[k - 1] : previous;
         for (const QList<double>& widths : lines)
             if (widths.size() > k)
@@ -60,6 +53,30 @@ QList<double> ColumnStops(const QTextDocument& document, std::span<const double>
         previous = stop;
     }
     return stops;
+}
+
+} // namespace
+
+QList<double> ColumnStops(const QTextDocument& document, std::span<const double> least) {
+    QPaintDevice* device = document.documentLayout()->paintDevice();
+    // Tab positions are scaled from the screen's resolution to the device's by the layout.
+    const double unitsPerPixel = device ? qt_defaultDpiY() / static_cast<double>(device->logicalDpiY()) : 1.0;
+    QList<QList<double>> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines.append(FieldWidths(block, document.defaultFont(), device, unitsPerPixel));
+    return StopsFromWidths(lines, least);
+}
+
+QList<double> ColumnStops(QStringView text, QChar lineEnd, const QFont& font, std::span<const double> least) {
+    const QFontMetricsF metrics(font);
+    QList<QList<double>> lines;
+    for (const QStringView line : text.split(lineEnd)) {
+        QList<double> widths;
+        for (const QStringView field : line.split(QLatin1Char('\t')))
+            widths.append(metrics.horizontalAdvance(field.toString()));
+        lines.append(widths);
+    }
+    return StopsFromWidths(lines, least);
 }
 
 void SetColumnStops(QTextDocument& document, std::span<const double> least) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QChar>
 #include <QList>
+#include <QStringView>
 
 #include <span>
 
+class QFont;
 class QTextDocument;
 
 // Tab stops that keep every tab-separated field of a text under the field of the same number in
@@ -11,6 +14,9 @@ class QTextDocument;
 // before the stop asked for. Fields are measured in the fonts they are drawn in, on the device the
 // document is laid out for; stops are in the document's own units, as a block format takes them.
 QList<double> ColumnStops(const QTextDocument& document, std::span<const double> least);
+
+// The same for lines of plain text drawn in one font on the screen, before they become a document.
+QList<double> ColumnStops(QStringView lines, QChar lineEnd, const QFont& font, std::span<const double> least);
 
 // Every paragraph of the document gets those stops.
 void SetColumnStops(QTextDocument& document, std::span<const double> least);
