@@ -3,6 +3,7 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
+#include "platform/TabColumns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,6 +193,27 @@ void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet
     QTextCursor kaikki(teksti.document());
     kaikki.select(QTextCursor::Document);
     kaikki.mergeBlockFormat(tabStops(teksti, pisteet));
+}
+
+void ResultFrame::setColumnStops(QTextEdit& teksti, std::span<const double> pisteet) {
+    std::vector<double> pikseleina;
+    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
+        pikseleina.push_back(sarkain.position);
+    SetColumnStops(*teksti.document(), pikseleina);
+}
+
+QTextBlockFormat ResultFrame::columnStops(const QTextEdit& teksti, const QString& rivit,
+                                          std::span<const double> pisteet) {
+    std::vector<double> pikseleina;
+    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
+        pikseleina.push_back(sarkain.position);
+    QList<QTextOption::Tab> sarkaimet;
+    for (const double paikka :
+         ColumnStops(rivit, QChar::ParagraphSeparator, teksti.document()->defaultFont(), pikseleina))
+        sarkaimet.append(QTextOption::Tab(paikka, QTextOption::LeftTab));
+    QTextBlockFormat kappale;
+    kappale.setTabPositions(sarkaimet);
+    return kappale;
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {

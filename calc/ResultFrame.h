@@ -84,6 +84,13 @@ protected:
     static QTextBlockFormat tabStops(const QTextEdit& teksti, std::span<const double> pisteet);
     // Every paragraph of the edit gets those tab stops.
     static void setTabStops(QTextEdit& teksti, std::span<const double> pisteet);
+    // Every paragraph gets the same stops, at these points or further right where a field of some
+    // line is wider, so that each field stands under the field of the same number above it.
+    static void setColumnStops(QTextEdit& teksti, std::span<const double> pisteet);
+    // A paragraph with those stops for the lines, separated by paragraph separators, that the edit is
+    // about to show in its own font.
+    static QTextBlockFormat columnStops(const QTextEdit& teksti, const QString& rivit,
+                                        std::span<const double> pisteet);
 
     QMenu* menu;
 

@@ -101,6 +101,9 @@ void TEnerKulForm::createControls() {
 
     createChart();
     chartView = new QChartView(Chart1, TabSheet1);
+    // The whole view is drawn again on every change, so that nothing of an earlier axis range or
+    // of a mark's earlier place can stay on the screen.
+    chartView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     (new QVBoxLayout(TabSheet1))->addWidget(chartView);
 
     RichEdit1 = new QTextEdit(TabSheet2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/PrintedLegend.h"
 #include "calc/ProjectTables.h"
 #include "calc/ResultFrame.h"
 #include "platform/StringGrid.h"
@@ -77,6 +78,10 @@ public:
     void Tulostalaskelmat1Click() override;
     void Leikkaatekstitulosleikepydlle1Click();
     void Leikkaakuvaleikepydlle1Click();
+    // The chart as the printout shows it: 600 x 400 pixels, with the legend the window shows below it.
+    QImage printPicture();
+    // What the window's legend shows now, each text with its value.
+    QList<PrintedLegend::Entry> legendEntries() const;
 
     std::array<double, 4> Yksikkokertoimet = {1.0, 1.0, 0.07, 3.6};
     int Yksikko = 0;
@@ -166,8 +171,9 @@ private:
 
     // Chart and text.
     void createChart();
-    // The chart as it stands, drawn into the target at the target's size.
-    void drawChart(QPainter& painter, const QRectF& target);
+    // The chart as it stands, drawn into the target at the target's size; without its legend the
+    // plot takes the legend's room.
+    void drawChart(QPainter& painter, const QRectF& target, bool legend = true);
     void applyColourSetting();
     void setUpSeries();
     void addPiePoint(double arvo, const std::string& nimi);
@@ -178,7 +184,10 @@ private:
     void flushBarPoints();
     void fillPie();
     void applyUnitFormats();
+    // One set of round ticks over the bars for the plot's width.
     void fitValueAxis();
+    static constexpr double kTickSpacing = 100.0;
+    double valueAxisWidth = 0.0;
     void clearResultText();
     // Tab stops of the result text and of its printed copy, points.
     static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};

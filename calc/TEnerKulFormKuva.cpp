@@ -111,21 +111,39 @@ void TEnerKulForm::createChart() {
     valueAxis->setLabelFormat("%.0f");
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
         axis->setLabelsBrush(Qt::black);
+    // A new width of the plot may want another number of ticks; small changes, such as the labels'
+    // own, do not, so that the axis settles.
+    connect(Chart1, &QChart::plotAreaChanged, this, [this](const QRectF& alue) {
+        if (std::fabs(alue.width() - valueAxisWidth) > kTickSpacing / 4)
+            fitValueAxis();
+    });
     Chart1->addAxis(periodAxis, Qt::AlignLeft);
     Chart1->addAxis(valueAxis, Qt::AlignBottom);
     barSeries->attachAxis(periodAxis);
     barSeries->attachAxis(valueAxis);
 }
 
-void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target) {
+void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target, bool legend) {
     // The chart is laid out at the picture's size for the drawing and given back to its view.
     const QSizeF shown = Chart1->size();
+    const bool legendShown = Chart1->legend()->isVisible();
+    Chart1->legend()->setVisible(legendShown && legend);
     Chart1->resize(target.size());
     Chart1->legend()->layout()->activate();
     Chart1->layout()->activate();
     Chart1->scene()->render(&painter, target, Chart1->geometry());
+    Chart1->legend()->setVisible(legendShown);
     Chart1->resize(shown);
+    Chart1->legend()->layout()->activate();
     Chart1->layout()->activate();
+}
+
+QList<PrintedLegend::Entry> TEnerKulForm::legendEntries() const {
+    QList<PrintedLegend::Entry> entries;
+    for (QLegendMarker* marker : Chart1->legend()->markers())
+        if (marker->isVisible() && marker->series()->isVisible())
+            entries.append({marker->label(), marker->brush()});
+    return entries;
 }
 
 void TEnerKulForm::applyColourSetting() {
@@ -267,7 +285,7 @@ void TEnerKulForm::applyUnitFormats() {
         values.append(Series2->at(i));
         texts.append(QString::fromStdString(FormatFloat(format, Series2->at(i))));
     }
-    barMarks->setMarks(values, texts, Series2->labelFont(), QPen(Series2->labelColor()));
+    barMarks->setMarks(values, texts, Series2->labelFont(), Series2->brush());
 }
 
 void TEnerKulForm::fitValueAxis() {
@@ -279,10 +297,26 @@ void TEnerKulForm::fitValueAxis() {
         pienin = std::min(pienin, pituus);
         suurin = std::max(suurin, pituus);
     }
-    valueAxis->setRange(pienin, suurin > pienin ? suurin : pienin + 1.0);
-    valueAxis->applyNiceNumbers();
+    if (suurin <= pienin)
+        suurin = pienin + 1.0;
+    // About one tick per kTickSpacing pixels of the plot, a round step apart (1, 2, 2.5 or 5 times a
+    // power of ten), from the bars and the width alone: nothing of an earlier range or tick count
+    // stays, as it does when the axis rounds its own range from the tick count it had.
+    valueAxisWidth = Chart1->plotArea().width();
+    const int askelia = std::clamp(static_cast<int>(valueAxisWidth / kTickSpacing), 2, 10);
+    const double karkea = (suurin - pienin) / askelia;
+    const double potenssi = std::pow(10.0, std::floor(std::log10(karkea)));
+    double askel = 10.0 * potenssi;
+    for (const double kerroin : {1.0, 2.0, 2.5, 5.0})
+        if (kerroin * potenssi >= karkea * (1.0 - 1e-9)) {
+            askel = kerroin * potenssi;
+            break;
+        }
+    const double alku = std::floor(pienin / askel + 1e-9) * askel;
+    const double loppu = std::ceil(suurin / askel - 1e-9) * askel;
+    valueAxis->setRange(alku, loppu);
+    valueAxis->setTickCount(static_cast<int>(std::lround((loppu - alku) / askel)) + 1);
     // As many decimals as the tick step needs, at most three.
-    const double askel = (valueAxis->max() - valueAxis->min()) / std::max(1, valueAxis->tickCount() - 1);
     int desimaalit = 0;
     for (double kerrottu = askel;
          desimaalit < 3 && std::fabs(kerrottu - std::round(kerrottu)) > 1e-6 * std::max(1.0, kerrottu);

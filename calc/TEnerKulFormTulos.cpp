@@ -92,6 +92,7 @@ void TEnerKulForm::writeResults(double yhteensa) {
         appendLine(resultText(122, 12) + "\t" + FormatFixed(yhteensa / tilavuus, 2) + " (" + yksikko +
                        ")/m3" + resultText(122, 13),
                    false);
+    setColumnStops(*RichEdit1, kTextTabStops);
     muokkaus.endEditBlock();
     applyUnitFormats();
     fitValueAxis();

@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QtCharts>
 
+#include <cmath>
+
 namespace {
 
 // Tab stops of the printed heading, points.
@@ -22,13 +24,24 @@ constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
 
 } // namespace
 
-void TEnerKulForm::Tulostalaskelmat1Click() {
-    QImage kuva(600, 400, QImage::Format_RGB16);
+QImage TEnerKulForm::printPicture() {
+    // The chart's own legend cuts its texts to fit beside each other; the picture's legend keeps
+    // them whole, in as many columns as the picture's width holds.
+    constexpr int kWidth = 600;
+    constexpr int kChartHeight = 400;
+    const PrintedLegend selite(legendEntries(), Chart1->legend()->font(), kWidth);
+    QImage kuva(kWidth, kChartHeight + static_cast<int>(std::ceil(selite.height())), QImage::Format_RGB16);
     kuva.fill(Qt::white);
     {
         QPainter piirto(&kuva);
-        drawChart(piirto, QRectF(0, 0, 600, 400));
+        drawChart(piirto, QRectF(0, 0, kWidth, kChartHeight), false);
+        selite.draw(piirto, QPointF(0, kChartHeight));
     }
+    return kuva;
+}
+
+void TEnerKulForm::Tulostalaskelmat1Click() {
+    const QImage kuva = printPicture();
     if (Data) {
         REtulos1->setPlainText(QString::fromStdString(Data->headerText));
         setTabStops(*REtulos1, kHeadingTabStops);
@@ -39,7 +52,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     copyText(RichEdit1);
     REtulos2->clear();
     REtulos2->paste();
-    setTabStops(*REtulos2, kTextTabStops);
+    setColumnStops(*REtulos2, kTextTabStops);
     if (QRenergiankulutus) {
         QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva, Data);
         QRenergiankulutus->Preview();

@@ -2,11 +2,21 @@
 
 #include "calc/ReportLogo.h"
 
+#include <algorithm>
+
+namespace {
+
+// The picture's design height, mm.
+constexpr double kPictureHeight = 105.8;
+
+} // namespace
+
 TextPictureReport::TextPictureReport(QObject* owner, double logoVasen, double logonLeveys)
     : ReportPage(owner), QREotsikko(RichTextControl(2.1, 2.1, 175.9, 17.2)),
       QRShape1(LineControl(0.0, 0.0, 179.1)), QRRichText1(RichTextControl(2.1, 2.1, 174.9, 6.6)),
-      QRImage1(PictureControl(2.1, 2.1, 175.9, 105.8, false)), QRShape2(LineControl(0.0, 1.1, 179.1)),
-      QRSysData1(DateTimeControl(2.1, 3.2, 10)), QRSysData2(PageNumberControl(166.2, 3.2, 10)),
+      QRImage1(PictureControl(2.1, 2.1, 175.9, kPictureHeight, false)),
+      QRShape2(LineControl(0.0, 1.1, 179.1)), QRSysData1(DateTimeControl(2.1, 3.2, 10)),
+      QRSysData2(PageNumberControl(166.2, 3.2, 10)),
       QRImage2(PictureControl(logoVasen, 1.1, logonLeveys, 9.3, true)) {
     PageHeaderBand1 = {20.1, true, {&QREotsikko}};
     ChildBand1 = {1.9, true, {&QRShape1}};
@@ -27,6 +37,9 @@ void TextPictureReport::prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const
     ChildBand3.enabled = kuva != nullptr;
     if (kuva) {
         ChildBand3.SetHeightPixels(kuva->height() + 16);
+        // The picture's place grows with the band, so that a tall picture is not cut at the design height.
+        QRImage1.geometry.setHeight(
+            std::max(kPictureHeight, kuva->height() * 25.4 / ReportPage::kDotsPerInch));
         QRImage1.picture = *kuva;
     }
     LoadLogo(QRImage2.picture, data);

@@ -119,7 +119,7 @@ void TulosIkkuna::showText() {
     QTextCursor kursori(resultView->document());
     kursori.beginEditBlock();
     resultView->document()->clear();
-    kursori.setBlockFormat(tabStops(*resultView, kResultTabStops));
+    kursori.setBlockFormat(columnStops(*resultView, pendingText, kResultTabStops));
     kursori.insertText(pendingText);
     kursori.endEditBlock();
     pendingText.clear();

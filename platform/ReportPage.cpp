@@ -1,6 +1,7 @@
 #include "platform/ReportPage.h"
 
 #include "platform/ReportPreview.h"
+#include "platform/TabColumns.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -84,6 +85,16 @@ struct ReportPage::Layout {
         }
         document->documentLayout()->setPaintDevice(&device);
         document->setDocumentMargin(0);
+        if (control.fitWidth) {
+            // The fonts measure differently here than on the screen: the columns are placed again.
+            const QList<double> stops = CurrentStops(*document);
+            SetColumnStops(*document, std::span(stops.constData(), stops.size()));
+        } else {
+            // Everything else is wrapped at the control's width, whatever the caller's edit does.
+            QTextOption option = document->defaultTextOption();
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            document->setDefaultTextOption(option);
+        }
         const double width = Pixels(control.geometry.width());
         document->setTextWidth(control.fitWidth ? -1.0 : width);
         Text text{std::move(document), 1.0, {}};

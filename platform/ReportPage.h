@@ -23,8 +23,9 @@ struct ReportControl {
     QRectF geometry;
     // Rich text: the caller's edit whose content prints as it stands when the report is drawn.
     QPointer<QTextEdit> text;
-    // Rich text holding columns: its lines are not wrapped, and a text wider than the control is
-    // drawn smaller, so that every line keeps its columns.
+    // Rich text holding columns: its lines are not wrapped, its tab stops are placed again for the
+    // fonts as the page measures them, and a text wider than the control is drawn smaller, so that
+    // every line keeps its columns. Any other rich text is wrapped at the control's width.
     bool fitWidth = false;
     // Picture: drawn at its own size, 96 pixels per inch, clipped to the control.
     QImage picture;

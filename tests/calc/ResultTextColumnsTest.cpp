@@ -1,5 +1,6 @@
 // Headings and their values in the same columns, measured where the text is laid out: the cursor's
 // x position in the window, and the words' positions in the exported PDF.
+#include "LongNamesProject.h"
 #include "ResultWindowProject.h"
 #include "calc/TEnerKulForm.h"
 #include "calc/TIVtulosForm.h"
@@ -9,6 +10,7 @@
 #include "platform/ReportPreview.h"
 #include "tests/calc/PdfTools.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -23,13 +25,13 @@
 #include <map>
 
 using namespace resultwins;
+using namespace longnames;
 
 namespace {
 
 using Stops = std::vector<double>;
 const Stops kComponentStops = {130, 220, 280, 340, 400, 460};
 const Stops kEnergyStops = {120, 220, 320, 420, 520, 620, 720};
-const Stops kHeadingStops = {100, 175, 225, 300, 375};
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 // Left edge and width of the printed texts on the paper, mm: the left margin, then the control's
@@ -38,53 +40,53 @@ constexpr double kBodyLeft = 20.0 + 4.2;
 constexpr double kBodyWidth = 172.8;
 constexpr double kEnergyBodyLeft = 20.0 + 2.1;
 constexpr double kEnergyBodyWidth = 174.9;
-constexpr double kHeadingLeft = 20.0 + 2.1;
 
-void LoadLanguage(KaikkiData& data, const std::string& kieli) {
-    const std::string sets = QEX_LANGUAGE_SETS_PATH;
-    data.texts->LueTekstit(sets + "/" + kieli + "/lang001.dat");
-    data.texts->LueTulosTekstit(sets + "/" + kieli + "/lang101.dat");
-}
-
-// The tab-separated pieces of a block; each has its x position, from the block's left edge.
+// The tab-separated pieces of a block; each has its x position and its right edge, from the block's left.
 struct Piece {
     QString text;
     double x;
+    double right;
 };
 
 std::vector<Piece> Pieces(const QTextBlock& block) {
     std::vector<Piece> pieces;
     const QString text = block.text();
     const QTextLayout* layout = block.layout();
-    const double left = layout->lineForTextPosition(0).cursorToX(0);
+    const auto x = [layout](int at) { return layout->lineForTextPosition(at).cursorToX(at); };
+    const double left = x(0);
     int start = 0;
     for (const QString& piece : text.split('\t')) {
-        pieces.push_back({piece, layout->lineForTextPosition(start).cursorToX(start) - left});
-        start += static_cast<int>(piece.size()) + 1;
+        const int end = start + static_cast<int>(piece.size());
+        pieces.push_back({piece, x(start) - left, x(end) - left});
+        start = end + 1;
     }
     return pieces;
 }
 
-// Every line from the one that begins with `first` to `last`: piece i begins at stop i (counted from the
-// line's start), so a heading and the values below it begin at the same x.
-void ExpectWindowColumns(const QTextEdit& view, const Stops& stops, const QString& first,
-                         const QString& last) {
+// Field k of every line begins where field k of every other line does, after the end of the field
+// before it and not before the k-th stop asked for: a value stands under its heading.
+void ExpectWindowColumns(const QTextEdit& view, const Stops& least) {
+    const QTextDocument& document = *view.document();
+    // The edit lays out what it shows first; the rest is laid out here.
+    document.documentLayout()->blockBoundingRect(document.lastBlock());
     const double pixels = view.logicalDpiX() / 72.0;
-    bool inside = false;
+    std::map<std::size_t, std::pair<double, std::string>> columns;
     int lines = 0;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-        inside = inside || block.text().startsWith(first);
-        if (!inside)
-            continue;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const std::vector<Piece> pieces = Pieces(block);
-        for (std::size_t i = 1; i < pieces.size(); ++i)
-            EXPECT_NEAR(pieces[i].x, stops[i - 1] * pixels, 0.05)
-                << "piece " << i << " of \"" << block.text().toStdString() << "\"";
-        ++lines;
-        if (block.text() == last)
-            break;
+        const std::string line = block.text().toStdString();
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            const auto [column, added] = columns.try_emplace(i, pieces[i].x, line);
+            EXPECT_NEAR(pieces[i].x, column->second.first, 0.05)
+                << "field " << i << " of \"" << line << "\" against \"" << column->second.second << "\"";
+            EXPECT_LT(pieces[i - 1].right, pieces[i].x) << "field " << i - 1 << " of \"" << line << "\"";
+            if (i <= least.size()) {
+                EXPECT_GE(pieces[i].x, least[i - 1] * pixels - 0.05)
+                    << "field " << i << " of \"" << line << "\"";
+            }
+        }
+        lines += pieces.size() > 1;
     }
-    EXPECT_TRUE(inside) << first.toStdString();
     EXPECT_GT(lines, 3);
 }
 
@@ -114,10 +116,6 @@ std::vector<PdfLine> PdfLines(const std::string& pdf) {
     return lines;
 }
 
-bool HasWordAt(const PdfLine& line, double x) {
-    return std::any_of(line.begin(), line.end(), [x](const Word& w) { return std::fabs(w.x - x) < 0.05; });
-}
-
 QString FirstWord(const QString& text) {
     return text.trimmed().split(QRegularExpression(QStringLiteral("\\s"))).front();
 }
@@ -128,10 +126,9 @@ bool SameWord(const Word& word, const QString& text) {
 }
 
 // The printed lines of the edit's blocks that hold text, found from the first one on, each on a line
-// of its own: every piece that holds text begins at its stop, and nothing runs past the text's right
-// edge. A text too wide for its place is drawn smaller, its stops with it; returns that scale.
-double PrintedColumns(const QTextEdit& view, const Stops& stops, const std::string& pdf, double leftMm,
-                      double widthMm) {
+// of its own: every piece that holds text begins where the piece of the same number begins on the
+// other lines, and nothing runs past the text's right edge.
+void PrintedColumns(const QTextEdit& view, const std::string& pdf, double leftMm, double widthMm) {
     const double left = leftMm * kPointsPerMm;
     const double right = (leftMm + widthMm) * kPointsPerMm;
     const std::vector<PdfLine> lines = PdfLines(pdf);
@@ -139,78 +136,80 @@ double PrintedColumns(const QTextEdit& view, const Stops& stops, const std::stri
     auto line = std::find_if(lines.begin(), lines.end(), [&](const PdfLine& l) {
         return std::fabs(l.front().x - left) < 0.05 && SameWord(l.front(), first);
     });
-    EXPECT_NE(line, lines.end()) << first.toStdString();
-    double scale = 0.0;
+    ASSERT_NE(line, lines.end()) << first.toStdString();
+    std::map<qsizetype, double> columns;
+    int columnsChecked = 0;
     for (QTextBlock block = view.document()->begin(); block.isValid() && line != lines.end();
          block = block.next()) {
         if (block.text().trimmed().isEmpty())
             continue;
+        // The words of the line, taken in order piece by piece.
+        auto word = line->begin();
         const QStringList pieces = block.text().split('\t');
-        if (scale == 0.0 && pieces.size() > 1 && !pieces[1].trimmed().isEmpty()) {
-            const auto word = std::find_if(line->begin(), line->end(),
-                                           [&](const Word& w) { return SameWord(w, FirstWord(pieces[1])); });
-            EXPECT_NE(word, line->end()) << block.text().toStdString();
-            if (word != line->end())
-                scale = (word->x - left) / stops[0];
-        }
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].trimmed().isEmpty())
+        for (qsizetype i = 0; i < pieces.size() && word != line->end(); ++i) {
+            const QStringList words =
+                pieces[i].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            if (words.isEmpty())
                 continue;
-            EXPECT_TRUE(HasWordAt(*line, left + (i == 0 ? 0.0 : stops[i - 1] * scale)))
-                << "piece " << i << " of \"" << block.text().toStdString() << "\" at scale " << scale;
+            EXPECT_TRUE(SameWord(*word, words.front()))
+                << word->text << " for piece " << i << " of \"" << block.text().toStdString() << "\"";
+            const auto [column, added] = columns.try_emplace(i, i == 0 ? left : word->x);
+            EXPECT_NEAR(word->x, column->second, 0.05)
+                << "piece " << i << " of \"" << block.text().toStdString() << "\"";
+            columnsChecked += i > 0;
+            word += std::min<std::ptrdiff_t>(words.size(), line->end() - word);
         }
-        for (const Word& word : *line)
-            EXPECT_LE(word.right, right + 0.05) << word.text;
+        for (const Word& printed : *line)
+            EXPECT_LE(printed.right, right + 0.05) << printed.text;
         ++line;
     }
-    return scale;
+    EXPECT_GT(columnsChecked, 3);
 }
 
-// The report's preview replaced by a PDF export for one call.
-bool ExportThroughPreview(const std::function<void()>& print, const std::string& pdf) {
-    bool exported = false;
-    const ReportPreviewRunner previous = SetReportPreviewRunner(
-        [&](ReportPage& page) { exported = page.ExportPdf(QString::fromStdString(pdf)); });
-    print();
-    SetReportPreviewRunner(previous);
-    return exported;
-}
-
-// Home with components in two groups, one of them next to the Garage, and ventilation of both kinds.
+// Home with components in two groups, one of them next to the Garage, and ventilation of both kinds;
+// the names use their whole cut (20 characters for a component, 30 for a ventilation record), some
+// in wide letters.
 std::unique_ptr<KaikkiData> Building(const std::string& kieli) {
     auto data = ThreeSpaces();
     LoadLanguage(*data, kieli);
     data->headerText = "House\tStreet 1\tTown";
-    AddComponentRow(*data, {.name = "Roof", .group = 1, .u = 0.09, .area = 125.0});
-    AddComponentRow(*data, {.name = "Wall of twenty chars", .u = 0.17, .area = 120.0, .neighbour = 2});
+    AddComponentRow(*data, {.name = "Roof",
+                            .group = 1,
+                            .u = 0.09,
+                            .area = 125.0,
+                            .mass = 80.0,
+                            .price = 45.0,
+                            .heatCapacity = 60.0});
+    AddComponentRow(*data, {.name = "WWWWWWWWWWWWWWWWWWWW",
+                            .u = 0.17,
+                            .area = 120.0,
+                            .mass = 300.0,
+                            .price = 120.0,
+                            .heatCapacity = 250.0,
+                            .neighbour = 2});
     AddComponentRow(*data, {.name = "Wall of twenty-one ch", .u = 0.25, .area = 80.5, .count = 2.0});
+    AddComponentRow(*data, {.name = "MMMMMMMMMMMMMMMMMMMMMMMMM", .group = 4, .u = 1.0, .area = 12.0});
     AddComponentRow(*data, {.name = "Garage wall", .area = 30.0, .space = 2, .temperatureGroup = -1});
-    AddAirRow(*data, {.name = "Natural air", .d = {0.5}});
+    AddAirRow(*data, {.name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", .d = {0.5}});
     AddAirRow(*data, {.name = "Grille to the garage", .neighbour = 2, .d = {0.1}});
-    AddAirRow(*data, {.name = "Air handling unit", .type = 2, .d = {0.1, 100.0, 100.0, 50.0, 100.0}});
+    AddAirRow(
+        *data,
+        {.name = "Air handling unit with heat recovery", .type = 2, .d = {0.1, 100.0, 100.0, 50.0, 100.0}});
+    AddAirRow(*data,
+              {.name = "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", .type = 2, .d = {0.1, 1000.0, 100.0, 0.0, 0.0}});
     return data;
 }
-
-// A report form of the test's own in the global pointer that the windows print through.
-template <typename Report> class OwnReport {
-public:
-    explicit OwnReport(QPointer<Report>& global) : global(global), before(global) { global = &report; }
-    ~OwnReport() { global = before; }
-    OwnReport(const OwnReport&) = delete;
-    OwnReport& operator=(const OwnReport&) = delete;
-
-private:
-    Report report;
-    QPointer<Report>& global;
-    QPointer<Report> before;
-};
 
 template <typename Form> std::unique_ptr<Form> Shown(KaikkiData& data) {
     auto form = std::make_unique<Form>(nullptr, &data);
     form->resize(900, 600);
     form->show();
-    form->Paivita(&data);
     return form;
+}
+
+template <typename Form> void ChooseQuantity(Form& form, int position) {
+    form.CBmitatark->setCurrentIndex(position);
+    form.CBmitatarkChange();
 }
 
 TEST(ResultTextColumns, ComponentAndVentilationWindowsAndTheirReports) {
@@ -225,64 +224,56 @@ TEST(ResultTextColumns, ComponentAndVentilationWindowsAndTheirReports) {
             data->bFactorVentilation = bKerroin;
 
             auto components = Shown<TYhdKarvoForm>(*data);
-            const QString names = QString::fromStdString(data->texts->HaeTeksti(163, 6));
-            const QString equals(43, '=');
-            ExpectWindowColumns(*components->YhdKarvoRE, kComponentStops, names, equals);
+            for (int position = 0; position < components->CBmitatark->count(); ++position) {
+                SCOPED_TRACE("component quantity " + std::to_string(position));
+                ChooseQuantity(*components, position);
+                ExpectWindowColumns(*components->YhdKarvoRE, kComponentStops);
+            }
+            ChooseQuantity(*components, 0);
             const std::string heading = Lines(*components->YhdKarvoRE)[2];
             EXPECT_EQ(std::count(heading.begin(), heading.end(), '\t'), 4 + bKerroin)
                 << heading << ": the b column only with the switch on";
+            // With the ventilation below the components: the widest names of both.
+            ChooseQuantity(*components, 1);
             ASSERT_TRUE(ExportThroughPreview([&] { components->Tulostalaskelmat1Click(); }, pdf));
-            EXPECT_NEAR(PrintedColumns(*components->YhdKarvoRE, kComponentStops, pdf, kBodyLeft, kBodyWidth),
-                        1.0, 1e-3);
-            EXPECT_NEAR(
-                PrintedColumns(*components->REotsikko, kComponentStops, pdf, kHeadingLeft, kBodyWidth), 1.0,
-                1e-3);
+            PrintedColumns(*components->YhdKarvoRE, pdf, kBodyLeft, kBodyWidth);
 
             auto ventilation = Shown<TIVtulosForm>(*data);
-            const QString natural = QString::fromStdString(data->texts->HaeTulosTeksti(142, 1));
-            ExpectWindowColumns(*ventilation->REtulos, kComponentStops, natural,
-                                ventilation->REtulos->document()->lastBlock().text());
+            for (int position = 0; position < ventilation->CBmitatark->count(); ++position) {
+                SCOPED_TRACE("ventilation quantity " + std::to_string(position));
+                ChooseQuantity(*ventilation, position);
+                ExpectWindowColumns(*ventilation->REtulos, kComponentStops);
+            }
+            ChooseQuantity(*ventilation, 0);
             ASSERT_TRUE(ExportThroughPreview([&] { ventilation->Tulostalaskelmat1Click(); }, pdf));
-            EXPECT_NEAR(PrintedColumns(*ventilation->REtulos, kComponentStops, pdf, kBodyLeft, kBodyWidth),
-                        1.0, 1e-3);
-            EXPECT_NEAR(PrintedColumns(*ventilation->REotsikko, kHeadingStops, pdf, kHeadingLeft, kBodyWidth),
-                        1.0, 1e-3);
+            PrintedColumns(*ventilation->REtulos, pdf, kBodyLeft, kBodyWidth);
         }
 }
 
-TEST(ResultTextColumns, EnergyWindowAndItsReport) {
+TEST(ResultTextColumns, EnergyWindowEverySubjectAndChartKindAndItsReport) {
     QTemporaryDir folder;
     const std::string pdf = folder.filePath("energy.pdf").toStdString();
     const OwnReport<TQRenergiankulutus> report(QRenergiankulutus);
     for (const std::string kieli : {"en", "fi"}) {
         SCOPED_TRACE(kieli);
         KaikkiData data;
-        const std::string kansio = QEX_BIN_DIR_PATH;
-        ASSERT_NO_THROW(data.Uusi(kansio + "/qexenergy"));
-        LoadLanguage(data, kieli);
-        std::string malli = data.models->RiviTeksti(201, 1);
-        ASSERT_EQ(data.HaeOhjelmapolku(malli), 0);
-        data.LueProjekti(malli);
-        data.headerText = "House\tStreet 1\tTown";
-
-        TEnerKulForm form(nullptr, &data);
-        form.resize(900, 700);
-        form.show();
-        form.Paivita(&data);
-        // The heat balance: five headings over a row per period.
-        form.CBmitatark->setCurrentIndex(2);
+        const auto window = EnergyWindow(data, kieli, 2);
+        TEnerKulForm& form = *window;
+        for (const bool pie : {true, false}) {
+            pie ? form.SBPiirasClick() : form.SBpilaritClick();
+            for (int position = 0; position < form.CBmitatark->count(); ++position) {
+                SCOPED_TRACE("subject " + std::to_string(position) + (pie ? " pie" : " bars"));
+                form.CBmitatark->setCurrentIndex(position);
+                form.CBmitatarkChange();
+                ExpectWindowColumns(*form.RichEdit1, kEnergyStops);
+            }
+        }
+        // The heat gains by groups: the longest names over a value column.
+        form.SBPiirasClick();
+        form.CBmitatark->setCurrentIndex(1);
         form.CBmitatarkChange();
-        const QTextDocument& text = *form.RichEdit1->document();
-        ExpectWindowColumns(*form.RichEdit1, kEnergyStops, text.begin().next().next().text(),
-                            text.lastBlock().text());
         ASSERT_TRUE(ExportThroughPreview([&] { form.Tulostalaskelmat1Click(); }, pdf));
-        // The Part's stops reach beyond the paper: a wide text is drawn smaller, not wrapped.
-        const double scale =
-            PrintedColumns(*form.REtulos2, kEnergyStops, pdf, kEnergyBodyLeft, kEnergyBodyWidth);
-        EXPECT_GT(scale, 0.8);
-        EXPECT_LE(scale, 1.0);
-        EXPECT_NEAR(PrintedColumns(*form.REtulos1, kHeadingStops, pdf, kHeadingLeft, kEnergyBodyWidth), 1.0,
-                    1e-3);
+        PrintedColumns(*form.REtulos2, pdf, kEnergyBodyLeft, kEnergyBodyWidth);
     }
 }
 

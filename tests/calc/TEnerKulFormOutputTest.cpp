@@ -168,7 +168,8 @@ TEST(EnergyOutput, CopyChart) {
 }
 
 // The print preview: the project header and a formatted copy of the result text bound to the
-// report with the chart drawn at 600 x 400; the clipboard keeps the result text.
+// report with the chart drawn at 600 x 400 and its legend below it; the clipboard keeps the result
+// text.
 TEST(EnergyOutput, PrintPreview) {
     QTemporaryDir folder;
     const std::string pdf = folder.filePath("energy.pdf").toStdString();
@@ -181,15 +182,18 @@ TEST(EnergyOutput, PrintPreview) {
         data->blackAndWhite = blackAndWhite;
         auto form = OpenWindow(*data, 0, 2);
         int previews = 0;
+        int pictureHeight = 0;
         {
             PreviewRunner runner([&](ReportPage& shown) {
                 ++previews;
                 EXPECT_EQ(&shown, report.get());
                 EXPECT_EQ(report->QREotsikko.text, form->REtulos1);
                 EXPECT_EQ(report->QRRichText1.text, form->REtulos2);
-                EXPECT_EQ(report->QRImage1.picture.size(), QSize(600, 400));
+                pictureHeight = report->QRImage1.picture.height();
+                EXPECT_EQ(report->QRImage1.picture.width(), 600);
+                EXPECT_GT(pictureHeight, 400);
                 EXPECT_EQ(report->QRImage1.picture.depth(), 16);
-                EXPECT_EQ(report->ChildBand3.HeightPixels(), 416);
+                EXPECT_EQ(report->ChildBand3.HeightPixels(), pictureHeight + 16);
                 EXPECT_EQ(Monochrome(report->QRImage1.picture), blackAndWhite == 1);
                 EXPECT_TRUE(shown.ExportPdf(QString::fromStdString(pdf)));
             });
@@ -220,7 +224,7 @@ TEST(EnergyOutput, PrintPreview) {
         std::set<std::pair<int, int>> sizes;
         for (const pdftools::Image& image : pdftools::Images(pdf))
             sizes.insert({image.width, image.height});
-        EXPECT_TRUE(sizes.contains({600, 400}));
+        EXPECT_TRUE(sizes.contains({600, pictureHeight}));
     }
     report.reset();
     EXPECT_FALSE(QRenergiankulutus);
