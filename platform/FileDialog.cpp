@@ -26,9 +26,15 @@ QString QtFileFilter(const QString& filter) {
         const QString description = parts[i].trimmed();
         const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ').trimmed();
         const QString shown = "(" + patterns + ")";
+        const QString written = "(" + parts[i + 1].trimmed() + ")";
         // Qt reads the patterns from the last brackets, so a description that already shows them
-        // stays as it is.
-        filters << (description.endsWith(shown) ? description : description + " " + shown);
+        // shows them once, in Qt's form.
+        if (description.endsWith(shown))
+            filters << description;
+        else if (description.endsWith(written))
+            filters << description.chopped(written.size()) + shown;
+        else
+            filters << description + " " + shown;
     }
     return filters.join(";;");
 }

@@ -8,6 +8,7 @@
 #include "ui/TMainForm.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <clocale>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion("1.2");
     // Qt's buttons and dialogs speak the language of the program's texts, not the user's locale.
     InstallQtTranslation(application, BuildLanguage());
+    // Report dates read as the program's language writes them; the English build keeps Qt's
+    // neutral form, which names the month.
+    if (BuildLanguage() != "en")
+        QLocale::setDefault(QLocale(BuildLanguage()));
     // Numbers in files and results never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     // A request to terminate closes the main window as its close button does, once no box or

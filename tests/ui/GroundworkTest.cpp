@@ -30,6 +30,7 @@ TEST(FileDialogTest, FiltersTurnIntoQtForm) {
         {"Projects|*.ene", "Projects (*.ene)"},
         {"Projects (*.ene)|*.ene|All files|*.*", "Projects (*.ene);;All files (*.*)"},
         {"Pictures|*.bmp;*.ico;*.png", "Pictures (*.bmp *.ico *.png)"},
+        {"All (*.bmp;*.ico)|*.bmp;*.ico|Icons (*.ico)|*.ico", "All (*.bmp *.ico);;Icons (*.ico)"},
         {"Data (bitmaps)|*.bmp", "Data (bitmaps) (*.bmp)"},
         {"Odd|", "Odd ()"},
     };
