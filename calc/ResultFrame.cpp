@@ -3,6 +3,7 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
+#include "platform/TextSnapshotMimeData.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +13,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <vector>
@@ -195,14 +194,10 @@ void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {
+    // The whole text goes to the clipboard as a snapshot; its HTML and plain text are made when
+    // they are asked for. The selection is never shown, so it is not laid out either.
+    QApplication::clipboard()->setMimeData(new TextSnapshotMimeData(*teksti->document()));
     QTextCursor kursori(teksti->document());
-    kursori.select(QTextCursor::Document);
-    teksti->setTextCursor(kursori);
-    const QTextDocumentFragment valinta = kursori.selection();
-    auto* tiedot = new QMimeData;
-    tiedot->setHtml(valinta.toHtml());
-    tiedot->setText(valinta.toPlainText());
-    QApplication::clipboard()->setMimeData(tiedot);
     kursori.movePosition(QTextCursor::Start);
     teksti->setTextCursor(kursori);
     teksti->ensureCursorVisible();
