@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QThread>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -40,13 +42,27 @@ void UntilIdle() {
     }
 }
 
+// Until nothing has happened for a while: the result texts lay out in timed chunks after a change,
+// which must not fall into the next measurement.
+void Settled() {
+    QAbstractEventDispatcher* dispatcher = QCoreApplication::instance()->eventDispatcher();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 100) {
+        if (dispatcher->processEvents(QEventLoop::AllEvents))
+            quiet.restart();
+        else
+            QThread::msleep(1);
+    }
+}
+
 // The main window with the walls project, shown and idle.
 std::unique_ptr<TMainForm> Started(benchmark::State& state) {
     const std::string& file = WallsProject(kProgram, kModel, static_cast<int>(state.range(0)));
     auto form = std::make_unique<TMainForm>(kProgram, QStringList{QString::fromStdString(file)});
     form->resize(1200, 800);
     form->show();
-    UntilIdle();
+    Settled();
     return form;
 }
 
@@ -74,7 +90,7 @@ void BuildingView(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ShowView(*form, kClimateView);
-        UntilIdle();
+        Settled();
         state.ResumeTiming();
         ShowView(*form, kBuildingView);
         UntilIdle();
@@ -97,7 +113,7 @@ void ComponentEditor(benchmark::State& state, bool edit) {
     for (auto _ : state) {
         state.PauseTiming();
         SelectFirst(*form, "External wall");
-        UntilIdle();
+        Settled();
         state.ResumeTiming();
         form->MuutaNappiClick();
         UntilIdle();
@@ -118,6 +134,9 @@ void CopyComponentText(benchmark::State& state) {
     for (auto _ : state) {
         form->YhdKarvoIkkuna->Kopioitekstileikepydlle1Click();
         UntilIdle();
+        state.PauseTiming();
+        Settled();
+        state.ResumeTiming();
     }
 }
 
@@ -129,7 +148,7 @@ void PasteSpace(benchmark::State& state) {
         ShowView(*form, kBuildingView);
         SelectFirst(*form, SpaceName(*form));
         form->Kopioiaktiivinenosa1Click();
-        UntilIdle();
+        Settled();
         state.ResumeTiming();
         form->Liitkopioidutosa1Click();
         UntilIdle();

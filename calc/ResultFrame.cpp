@@ -3,6 +3,7 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
+#include "platform/BusyCursor.h"
 #include "platform/TextSnapshotMimeData.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ void ResultFrame::fillSpaceList(const TilaVektori* tilat, bool lammittamattomat)
 }
 
 void ResultFrame::CBmitkatilatChange() {
+    const BusyCursor busy;
     const int paikka = CBmitkatilat->currentIndex();
     if (paikka != ValittuTilaNro - 1) {
         ValittuTilaNro = paikka + 1;
@@ -194,6 +196,7 @@ void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {
+    const BusyCursor busy;
     // The whole text goes to the clipboard as a snapshot; its HTML and plain text are made when
     // they are asked for. The selection is never shown, so it is not laid out either.
     QApplication::clipboard()->setMimeData(new TextSnapshotMimeData(*teksti->document()));

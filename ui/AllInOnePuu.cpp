@@ -231,12 +231,13 @@ AllInOnePuu::AllInOnePuu() {
 }
 
 void AllInOnePuu::Tayta(QWidget*, QTreeWidget* tree, KaikkiData* data) {
+    // The old nodes go first, so that a large project's tree is never held twice.
+    tree->clear();
     Filler filler(icons, *data);
     QList<QTreeWidgetItem*> sections = {filler.Section(heatedKind), filler.Section(unheatedKind)};
     QTreeWidgetItem* noSpace = filler.NoSpaceSection();
     if (noSpace)
         sections << noSpace;
-    tree->clear();
     tree->addTopLevelItems(sections);
     tree->expandAll();
     // The headers of the items without a space stay closed.
