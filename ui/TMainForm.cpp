@@ -277,11 +277,14 @@ void TMainForm::connectCommands() {
     };
     // Every command may take long on a large project: the wait cursor shows until it is done, and
     // steps aside while an editor or a box it opens is up.
-    for (const auto& [action, handler] : actions)
-        connect(action, &QAction::triggered, this, [this, handler = handler] {
-            const BusyCursor busy;
+    const auto busy = [this](void (TMainForm::*handler)()) {
+        return [this, handler] {
+            const BusyCursor cursor;
             (this->*handler)();
-        });
+        };
+    };
+    for (const auto& [action, handler] : actions)
+        connect(action, &QAction::triggered, this, busy(handler));
 
     const std::pair<QAbstractButton*, void (TMainForm::*)()> buttons[] = {
         {SpeedButton4, &TMainForm::FileOpen},          {SpeedButton6, &TMainForm::FileSave},
@@ -291,20 +294,11 @@ void TMainForm::connectCommands() {
         {PoistaNappi, &TMainForm::PoistaNappiClick},   {MuutaNappi, &TMainForm::MuutaNappiClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QAbstractButton::clicked, this, [this, handler = handler] {
-            const BusyCursor busy;
-            (this->*handler)();
-        });
+        connect(button, &QAbstractButton::clicked, this, busy(handler));
 
     // activated, not currentIndexChanged: moving the selector from a command is no choice of the user.
-    connect(AlkioRyhmaCB, &QComboBox::activated, this, [this] {
-        const BusyCursor busy;
-        AlkioRyhmaCBChange();
-    });
-    connect(HierarkiaPuu, &QTreeWidget::itemDoubleClicked, this, [this] {
-        const BusyCursor busy;
-        HierarkiaPuuDblClick();
-    });
+    connect(AlkioRyhmaCB, &QComboBox::activated, this, busy(&TMainForm::AlkioRyhmaCBChange));
+    connect(HierarkiaPuu, &QTreeWidget::itemDoubleClicked, this, busy(&TMainForm::HierarkiaPuuDblClick));
     connect(HierarkiaPuu, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         PUMforALL->popup(HierarkiaPuu->viewport()->mapToGlobal(position));
     });
