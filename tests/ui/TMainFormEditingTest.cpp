@@ -244,8 +244,9 @@ TEST_F(MainWindowEditing, PastedComponentsCloseTheirGroupsInCopiedOrder) {
     std::map<int, std::vector<std::string>> copies;
     for (int row = 0; row < components.lukumaara(); ++row) {
         const int group = components.HaeKokonais(row, 0);
-        if (row > 0)
+        if (row > 0) {
             EXPECT_LE(components.HaeKokonais(row - 1, 0), group) << row;
+        }
         const int space = components.HaeKokonais(row, 1);
         if (space == copied)
             originals[group].push_back(name(row));
