@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -35,25 +37,34 @@ constexpr int kSizes[] = {2000, 8000, 32000};
 constexpr int kClimateView = 0;
 constexpr int kBuildingView = 1;
 
-// Until no event is left: the deferred layouts and tree column widths included.
-void UntilIdle() {
+// Until nothing has happened for a while: the result texts lay out in timed chunks after a change.
+// Returns the seconds from the call to the last event handled.
+double Settled() {
     QAbstractEventDispatcher* dispatcher = QCoreApplication::instance()->eventDispatcher();
-    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
-    }
-}
-
-// Until nothing has happened for a while: the result texts lay out in timed chunks after a change,
-// which must not fall into the next measurement.
-void Settled() {
-    QAbstractEventDispatcher* dispatcher = QCoreApplication::instance()->eventDispatcher();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
     QElapsedTimer quiet;
     quiet.start();
     while (quiet.elapsed() < 100) {
-        if (dispatcher->processEvents(QEventLoop::AllEvents))
+        if (dispatcher->processEvents(QEventLoop::AllEvents)) {
+            last = clock.nsecsElapsed();
             quiet.restart();
-        else
+        } else {
             QThread::msleep(1);
+        }
     }
+    return double(last) * 1e-9;
+}
+
+// The seconds from the command's start until the window is idle, the chunks of layout it left
+// behind included.
+double Timed(const std::function<void()>& command) {
+    QElapsedTimer clock;
+    clock.start();
+    command();
+    const double done = double(clock.nsecsElapsed()) * 1e-9;
+    return done + Settled();
 }
 
 // The main window with the walls project, shown and idle.
@@ -88,12 +99,9 @@ QString SpaceName(const TMainForm& form) {
 void BuildingView(benchmark::State& state) {
     const auto form = Started(state);
     for (auto _ : state) {
-        state.PauseTiming();
         ShowView(*form, kClimateView);
         Settled();
-        state.ResumeTiming();
-        ShowView(*form, kBuildingView);
-        UntilIdle();
+        state.SetIterationTime(Timed([&] { ShowView(*form, kBuildingView); }));
     }
 }
 
@@ -111,12 +119,9 @@ void ComponentEditor(benchmark::State& state, bool edit) {
     });
     ShowView(*form, kBuildingView);
     for (auto _ : state) {
-        state.PauseTiming();
         SelectFirst(*form, "External wall");
         Settled();
-        state.ResumeTiming();
-        form->MuutaNappiClick();
-        UntilIdle();
+        state.SetIterationTime(Timed([&] { form->MuutaNappiClick(); }));
     }
     SetModalScript({});
 }
@@ -131,30 +136,19 @@ void EditorWithEdit(benchmark::State& state) {
 
 void CopyComponentText(benchmark::State& state) {
     const auto form = Started(state);
-    for (auto _ : state) {
-        form->YhdKarvoIkkuna->Kopioitekstileikepydlle1Click();
-        UntilIdle();
-        state.PauseTiming();
-        Settled();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(Timed([&] { form->YhdKarvoIkkuna->Kopioitekstileikepydlle1Click(); }));
 }
 
 // A fresh window for every paste, so that each one pastes into the same project.
 void PasteSpace(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
         auto form = Started(state);
         ShowView(*form, kBuildingView);
         SelectFirst(*form, SpaceName(*form));
         form->Kopioiaktiivinenosa1Click();
         Settled();
-        state.ResumeTiming();
-        form->Liitkopioidutosa1Click();
-        UntilIdle();
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(Timed([&] { form->Liitkopioidutosa1Click(); }));
     }
 }
 
@@ -166,7 +160,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     else
         for (const int walls : kSizes)
             benchmark->Arg(walls);
-    benchmark->Unit(benchmark::kMillisecond);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 BENCHMARK(BuildingView)->Apply(Sizes);
