@@ -5,6 +5,7 @@
 // 0.2 s; every stage grows linearly, doubling the components at most x2.3 its time.
 #include "OffscreenApplication.h"
 #include "ProgramStart.h"
+#include "WallsProject.h"
 #include "calc/TEnerKulForm.h"
 #include "calc/TIVtulosForm.h"
 #include "calc/TYhdKarvoForm.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,26 +30,8 @@ const QString kProgram = QStringLiteral(QEX_BIN_DIR "/qexenergy");
 const std::string kModel = QEX_BIN_DIR "/apartment-building.ene";
 constexpr int kSizes[] = {2000, 4000, 16000};
 
-// The larger ready-made model with its components replaced by copies of one external wall of its
-// first space; written once per size into a folder that lives as long as the benchmark.
 const std::string& WallsProject(int walls) {
-    static QTemporaryDir folder;
-    static std::map<int, std::string> files;
-    std::string& file = files[walls];
-    if (file.empty()) {
-        KaikkiData data;
-        data.Uusi(kProgram.toStdString());
-        data.LueProjekti(kModel);
-        data.components->Tyhjenna();
-        const char* texts[] = {"External wall", "?", "?", "?", "?"};
-        const double doubles[] = {0.17, 20.0, 550.0, 230.0, 1.0, 0.0, 0.0, 0.0, 210.0, 0.0};
-        const int integers[] = {2, 0, 1, -1, 0, 0};
-        for (int k = 0; k < walls; ++k)
-            data.components->Lisaa(texts, doubles, integers);
-        file = folder.filePath(QStringLiteral("walls-%1.ene").arg(walls)).toStdString();
-        data.TallennaProjekti(file);
-    }
-    return file;
+    return ::WallsProject(kProgram, kModel, walls);
 }
 
 // A project as the program holds it after opening the file.

@@ -3,7 +3,9 @@
 #include "calc/TEnergiaLaskenta.h"
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
+#include "platform/BusyCursor.h"
 #include "platform/TabColumns.h"
+#include "platform/TextSnapshotMimeData.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,10 +15,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <vector>
@@ -134,6 +134,7 @@ void ResultFrame::fillSpaceList(const TilaVektori* tilat, bool lammittamattomat)
 }
 
 void ResultFrame::CBmitkatilatChange() {
+    const BusyCursor busy;
     const int paikka = CBmitkatilat->currentIndex();
     if (paikka != ValittuTilaNro - 1) {
         ValittuTilaNro = paikka + 1;
@@ -217,14 +218,11 @@ QTextBlockFormat ResultFrame::columnStops(const QTextEdit& teksti, const QString
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {
+    const BusyCursor busy;
+    // The whole text goes to the clipboard as a snapshot; its HTML and plain text are made when
+    // they are asked for. The selection is never shown, so it is not laid out either.
+    QApplication::clipboard()->setMimeData(new TextSnapshotMimeData(*teksti->document()));
     QTextCursor kursori(teksti->document());
-    kursori.select(QTextCursor::Document);
-    teksti->setTextCursor(kursori);
-    const QTextDocumentFragment valinta = kursori.selection();
-    auto* tiedot = new QMimeData;
-    tiedot->setHtml(valinta.toHtml());
-    tiedot->setText(valinta.toPlainText());
-    QApplication::clipboard()->setMimeData(tiedot);
     kursori.movePosition(QTextCursor::Start);
     teksti->setTextCursor(kursori);
     teksti->ensureCursorVisible();

@@ -5,6 +5,7 @@
 #include "data/IvVektori.h"
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
+#include "platform/BusyCursor.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -92,6 +93,7 @@ void TulosIkkuna::setWindowTexts(int ikkuna, int valikko) {
 }
 
 void TulosIkkuna::CBmitatarkChange() {
+    const BusyCursor busy;
     chooseSubject(kokonaisuudet, Kokonaisuus);
 }
 

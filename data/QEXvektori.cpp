@@ -225,16 +225,35 @@ int QEXvektori::Lisaa(const char* const* tekstit, const double* reaalit, const i
 void QEXvektori::MuutaKentta(int i, int k, const char* teksti, const double* reaali, const int* kokonais) {
     if (Alkio(i) == nullptr)
         return;
+    const Avaimet ennen = AvaimetRivilla(i);
     alkiot[static_cast<std::size_t>(i)]->MuutaKentta(k, teksti, reaali, kokonais);
-    ++muutoslaskuri_;
+    Muutettu(i, ennen);
 }
 
 void QEXvektori::MuutaTietue(int i, const char* const* tekstit, const double* reaalit,
                              const int* kokonaiset) {
     if (Alkio(i) == nullptr)
         return;
+    const Avaimet ennen = AvaimetRivilla(i);
     alkiot[static_cast<std::size_t>(i)]->MuutaKentat(tekstit, reaalit, kokonaiset);
+    Muutettu(i, ennen);
+}
+
+QEXvektori::Avaimet QEXvektori::AvaimetRivilla(int i) const {
+    return {HaeKokonais(i, jarjestysKentta_), HaeKokonais(i, arvoKentta_)};
+}
+
+void QEXvektori::Muutettu(int i, const Avaimet& ennen) {
+    // A record changed in place keeps the order and the places of the values when the fields they
+    // follow kept their values: a paste changes the references of every row it has just added.
+    const Avaimet nyt = AvaimetRivilla(i);
+    const bool jarjestysTiedossa = jarjestyksenVersio_ == muutoslaskuri_ && nyt.jarjestys == ennen.jarjestys;
+    const bool paikatTiedossa = arvojenVersio_ == muutoslaskuri_ && nyt.arvo == ennen.arvo;
     ++muutoslaskuri_;
+    if (jarjestysTiedossa)
+        jarjestyksenVersio_ = muutoslaskuri_;
+    if (paikatTiedossa)
+        arvojenVersio_ = muutoslaskuri_;
 }
 
 int QEXvektori::Poista(int i) {

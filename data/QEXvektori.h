@@ -77,6 +77,14 @@ private:
     const std::pair<int, int>* ArvonPaikka(int k, int arvo) const;
     // Whether integer k never decreases down the table.
     bool Jarjestyksessa(int k) const;
+    // The values of record i in the fields that the order and the value places follow.
+    struct Avaimet {
+        int jarjestys;
+        int arvo;
+    };
+    Avaimet AvaimetRivilla(int i) const;
+    // Counts a change of record i in place, whose key fields held `ennen` before it.
+    void Muutettu(int i, const Avaimet& ennen);
 
     int tekstienMaara_ = 0;
     int reaalienMaara_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/ModalRun.h"
 
+#include "platform/BusyCursor.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -51,9 +53,11 @@ int RunModal(QDialog& dialog) {
 
 ModalRunScope::ModalRunScope() {
     ++modalRuns;
+    BusyCursor::Suspend();
 }
 
 ModalRunScope::~ModalRunScope() {
+    BusyCursor::Resume();
     // The caller of the run finishes first: what waited runs from the event loop.
     if (--modalRuns == 0 && !Waiting().empty())
         QTimer::singleShot(0, QCoreApplication::instance(), RunWaiting);

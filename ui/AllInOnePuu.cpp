@@ -6,6 +6,7 @@
 #include "ui/TNoHeatForm.h"
 #include "ui/TRakosaForm.h"
 #include "ui/TSlaiteDLG.h"
+#include "ui/TreeNodeItem.h"
 #include "ui/TreeNodes.h"
 #include "ui/UiText.h"
 
@@ -156,14 +157,23 @@ public:
 private:
     QTreeWidgetItem* Node(QTreeWidgetItem* parent, const QString& text, int icon, int kind, int group,
                           int row) {
-        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
-        node->setText(0, text.left(longestNodeText));
-        if (icon >= 0 && std::size_t(icon) < icons.size())
-            node->setIcon(0, icons[std::size_t(icon)]);
-        node->setData(0, NodeKindRole, kind);
-        node->setData(0, NodeGroupRole, group);
-        node->setData(0, NodeRowRole, row);
+        const bool known = icon >= 0 && std::size_t(icon) < icons.size();
+        auto* node = new TreeNodeItem(text.left(longestNodeText), known ? icons[std::size_t(icon)] : QIcon(),
+                                      kind, group, row);
+        if (parent)
+            parent->addChild(node);
         return node;
+    }
+
+    // The name of a record; a run of records with one name shares one text.
+    const QString& RecordName(const QEXvektori& table, int row) {
+        name.clear();
+        table.HaeKentta(row, 0, &name, nullptr, nullptr);
+        if (name != lastName || lastText.isNull()) {
+            lastName = name;
+            lastText = QString::fromStdString(name);
+        }
+        return lastText;
     }
 
     // The five headers of a space, or those of the section without a space that have items; the
@@ -177,7 +187,7 @@ private:
             for (const int row : spaceComponents) {
                 const int group = data.components->HaeKokonais(row, 0);
                 const int icon = group >= 1 && group <= componentGroups ? group - 1 : -1;
-                Node(header, Name(*data.components, row), icon, componentKind, group, row);
+                Node(header, RecordName(*data.components, row), icon, componentKind, group, row);
             }
         }
         for (int type = 1; type <= hotWaterType; ++type) {
@@ -208,6 +218,9 @@ private:
     std::vector<std::vector<int>> components;
     std::vector<std::vector<int>> devices;
     std::vector<std::vector<std::vector<int>>> ventilation;
+    std::string name;
+    std::string lastName;
+    QString lastText;
 };
 
 } // namespace
@@ -218,12 +231,13 @@ AllInOnePuu::AllInOnePuu() {
 }
 
 void AllInOnePuu::Tayta(QWidget*, QTreeWidget* tree, KaikkiData* data) {
+    // The old nodes go first, so that a large project's tree is never held twice.
+    tree->clear();
     Filler filler(icons, *data);
     QList<QTreeWidgetItem*> sections = {filler.Section(heatedKind), filler.Section(unheatedKind)};
     QTreeWidgetItem* noSpace = filler.NoSpaceSection();
     if (noSpace)
         sections << noSpace;
-    tree->clear();
     tree->addTopLevelItems(sections);
     tree->expandAll();
     // The headers of the items without a space stay closed.

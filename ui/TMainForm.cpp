@@ -7,6 +7,7 @@
 #include "data/KaikkiData.h"
 #include "data/PathShortening.h"
 #include "data/TextUtil.h"
+#include "platform/BusyCursor.h"
 #include "platform/Hint.h"
 #include "platform/MessageBox.h"
 #include "ui/AllInOnePuu.h"
@@ -274,8 +275,16 @@ void TMainForm::connectCommands() {
         {Muuta1, &TMainForm::MuutaNappiClick},
         {Poista1, &TMainForm::PoistaNappiClick},
     };
+    // Every command may take long on a large project: the wait cursor shows until it is done, and
+    // steps aside while an editor or a box it opens is up.
+    const auto busy = [this](void (TMainForm::*handler)()) {
+        return [this, handler] {
+            const BusyCursor cursor;
+            (this->*handler)();
+        };
+    };
     for (const auto& [action, handler] : actions)
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, busy(handler));
 
     const std::pair<QAbstractButton*, void (TMainForm::*)()> buttons[] = {
         {SpeedButton4, &TMainForm::FileOpen},          {SpeedButton6, &TMainForm::FileSave},
@@ -285,11 +294,11 @@ void TMainForm::connectCommands() {
         {PoistaNappi, &TMainForm::PoistaNappiClick},   {MuutaNappi, &TMainForm::MuutaNappiClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QAbstractButton::clicked, this, handler);
+        connect(button, &QAbstractButton::clicked, this, busy(handler));
 
     // activated, not currentIndexChanged: moving the selector from a command is no choice of the user.
-    connect(AlkioRyhmaCB, &QComboBox::activated, this, &TMainForm::AlkioRyhmaCBChange);
-    connect(HierarkiaPuu, &QTreeWidget::itemDoubleClicked, this, &TMainForm::HierarkiaPuuDblClick);
+    connect(AlkioRyhmaCB, &QComboBox::activated, this, busy(&TMainForm::AlkioRyhmaCBChange));
+    connect(HierarkiaPuu, &QTreeWidget::itemDoubleClicked, this, busy(&TMainForm::HierarkiaPuuDblClick));
     connect(HierarkiaPuu, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         PUMforALL->popup(HierarkiaPuu->viewport()->mapToGlobal(position));
     });
@@ -347,8 +356,10 @@ void TMainForm::ShowHint(const QString& hint) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Panel2 && event->type() == QEvent::Resize)
         Panel2Resize();
-    else if (watched == HierarkiaPuu && event->type() == QEvent::KeyPress)
+    else if (watched == HierarkiaPuu && event->type() == QEvent::KeyPress) {
+        const BusyCursor busy;
         HierarkiaPuuKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

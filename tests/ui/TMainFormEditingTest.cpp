@@ -13,7 +13,13 @@
 #include "ui/UiText.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +220,78 @@ TEST_F(MainWindowEditing, PastedSpaceNamesOnlyExistingNeighbours) {
             EXPECT_EQ(QString::fromStdString(neighbour), c.neighbour) << row;
         }
     }
+}
+
+// The pasted space's components go to the end of their groups, in the order of the copied space.
+TEST_F(MainWindowEditing, PastedComponentsCloseTheirGroupsInCopiedOrder) {
+    auto form = Start(kModel);
+    ShowView(*form, kSpaceView);
+    Select(*form, "Living area");
+    form->Kopioiaktiivinenosa1Click();
+    form->Liitkopioidutosa1Click();
+    const RakOsaVektori& components = *form->RakOsat;
+    const int copied = form->Tilat->HaeNimella("Living area");
+    const int pasted = form->Tilat->HaeNimella(
+        (QStringLiteral("Living area (") + UiText(*form->Data->texts, 372, 1) + " 1)").toStdString());
+    ASSERT_GE(copied, 0);
+    ASSERT_GE(pasted, 0);
+    const auto name = [&](int row) {
+        std::string text;
+        components.HaeKentta(row, 0, &text, nullptr, nullptr);
+        return text;
+    };
+    std::map<int, std::vector<std::string>> originals;
+    std::map<int, std::vector<std::string>> copies;
+    for (int row = 0; row < components.lukumaara(); ++row) {
+        const int group = components.HaeKokonais(row, 0);
+        if (row > 0) {
+            EXPECT_LE(components.HaeKokonais(row - 1, 0), group) << row;
+        }
+        const int space = components.HaeKokonais(row, 1);
+        if (space == copied)
+            originals[group].push_back(name(row));
+        if (space == pasted) {
+            copies[group].push_back(name(row));
+            const bool lastOfGroup = row + 1 == components.lukumaara() ||
+                                     components.HaeKokonais(row + 1, 0) != group ||
+                                     components.HaeKokonais(row + 1, 1) == pasted;
+            EXPECT_TRUE(lastOfGroup) << row;
+        }
+    }
+    EXPECT_FALSE(copies.empty());
+    EXPECT_EQ(copies, originals);
+}
+
+// A command shows the wait cursor while it works, and the normal cursors while its editor is up.
+TEST_F(MainWindowEditing, CommandsShowTheWaitCursorOutsideTheirEditors) {
+    auto form = Start(kModel);
+    ShowView(*form, kSpaceView);
+    std::vector<int> shapes;
+    const auto note = [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        shapes.push_back(cursor ? int(cursor->shape()) : -1);
+    };
+    QObject::connect(form->HierarkiaPuu->model(), &QAbstractItemModel::rowsInserted, form.get(), note);
+    Select(*form, "Living area");
+    form->Kopioiaktiivinenosa1->trigger();
+    form->Liitkopioidutosa1->trigger();
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes, std::vector<int>(shapes.size(), int(Qt::WaitCursor)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    shapes.clear();
+    dialogs.Add("TRakosaForm", [&](QDialog& dialog) {
+        note();
+        static_cast<TRakosaForm&>(dialog).OKnappiClick();
+        return dialog.result();
+    });
+    ASSERT_NE(FindItem(form->HierarkiaPuu, "Wall to the garage"), nullptr);
+    Select(*form, "Wall to the garage");
+    form->Muuta1->trigger();
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes.front(), -1) << "the editor's own cursors";
+    EXPECT_EQ(shapes.back(), int(Qt::WaitCursor)) << "the tree filled after it";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "ui/TreeNodeItem.h"
+
+#include "ui/TreeNodes.h"
+
+TreeNodeItem::TreeNodeItem(const QString& text, const QIcon& icon, int kind, int group, int row)
+    : QTreeWidgetItem(UserType), text(text), icon(icon), kind(kind), group(group), row(row) {}
+
+QVariant TreeNodeItem::data(int column, int role) const {
+    if (column == 0)
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text;
+        case Qt::DecorationRole:
+            return icon.isNull() ? QVariant() : QVariant(icon);
+        case NodeKindRole:
+            return kind;
+        case NodeGroupRole:
+            return group;
+        case NodeRowRole:
+            return row;
+        default:
+            break;
+        }
+    return QTreeWidgetItem::data(column, role);
+}
+
+void TreeNodeItem::setData(int column, int role, const QVariant& value) {
+    if (column != 0) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        text = value.toString();
+        break;
+    case Qt::DecorationRole:
+        icon = value.value<QIcon>();
+        break;
+    case NodeKindRole:
+        kind = value.toInt();
+        break;
+    case NodeGroupRole:
+        group = value.toInt();
+        break;
+    case NodeRowRole:
+        row = value.toInt();
+        break;
+    default:
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    emitDataChanged();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QTreeWidgetItem>
+
+// A node of the per-space tree that holds its text, icon, kind, group and row itself rather than as
+// item data, where each would take an entry of its own on every one of half a million nodes. It
+// answers the same roles (see TreeNodes.h) as a plain item would.
+class TreeNodeItem : public QTreeWidgetItem {
+public:
+    TreeNodeItem(const QString& text, const QIcon& icon, int kind, int group, int row);
+
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    QString text;
+    QIcon icon;
+    int kind;
+    int group;
+    int row;
+};
