@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,11 +70,17 @@ QList<double> ColumnStops(const QTextDocument& document, std::span<const double>
 
 QList<double> ColumnStops(QStringView text, QChar lineEnd, const QFont& font, std::span<const double> least) {
     const QFontMetricsF metrics(font);
+    // Long texts repeat their names and values; each distinct field is shaped once.
+    QHash<QStringView, double> measured;
     QList<QList<double>> lines;
     for (const QStringView line : text.split(lineEnd)) {
         QList<double> widths;
-        for (const QStringView field : line.split(QLatin1Char('\t')))
-            widths.append(metrics.horizontalAdvance(field.toString()));
+        for (const QStringView field : line.split(QLatin1Char('\t'))) {
+            auto known = measured.constFind(field);
+            if (known == measured.constEnd())
+                known = measured.insert(field, metrics.horizontalAdvance(field.toString()));
+            widths.append(known.value());
+        }
         lines.append(widths);
     }
     return StopsFromWidths(lines, least);
