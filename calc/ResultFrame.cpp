@@ -180,14 +180,16 @@ void ResultFrame::Panel1Resize() {
     Label2->move(w + 12, Label2->y());
 }
 
-QTextBlockFormat ResultFrame::tabStops(const QTextEdit& teksti, std::span<const double> pisteet) {
+std::vector<double> ResultFrame::pixelStops(const QTextEdit& teksti, std::span<const double> pisteet) {
     const double pikseleita = teksti.logicalDpiX() / 72.0;
-    QList<QTextOption::Tab> sarkaimet;
+    std::vector<double> pikseleina;
     for (const double piste : pisteet)
-        sarkaimet.append(QTextOption::Tab(piste * pikseleita, QTextOption::LeftTab));
-    QTextBlockFormat kappale;
-    kappale.setTabPositions(sarkaimet);
-    return kappale;
+        pikseleina.push_back(piste * pikseleita);
+    return pikseleina;
+}
+
+QTextBlockFormat ResultFrame::tabStops(const QTextEdit& teksti, std::span<const double> pisteet) {
+    return StopsFormat(pixelStops(teksti, pisteet));
 }
 
 void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet) {
@@ -197,24 +199,14 @@ void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet
 }
 
 void ResultFrame::setColumnStops(QTextEdit& teksti, std::span<const double> pisteet) {
-    std::vector<double> pikseleina;
-    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
-        pikseleina.push_back(sarkain.position);
-    SetColumnStops(*teksti.document(), pikseleina);
+    SetColumnStops(*teksti.document(), pixelStops(teksti, pisteet));
 }
 
 QTextBlockFormat ResultFrame::columnStops(const QTextEdit& teksti, const QString& rivit,
                                           std::span<const double> pisteet) {
-    std::vector<double> pikseleina;
-    for (const QTextOption::Tab& sarkain : tabStops(teksti, pisteet).tabPositions())
-        pikseleina.push_back(sarkain.position);
-    QList<QTextOption::Tab> sarkaimet;
-    for (const double paikka :
-         ColumnStops(rivit, QChar::ParagraphSeparator, teksti.document()->defaultFont(), pikseleina))
-        sarkaimet.append(QTextOption::Tab(paikka, QTextOption::LeftTab));
-    QTextBlockFormat kappale;
-    kappale.setTabPositions(sarkaimet);
-    return kappale;
+    const QList<double> paikat = ColumnStops(rivit, QChar::ParagraphSeparator,
+                                             teksti.document()->defaultFont(), pixelStops(teksti, pisteet));
+    return StopsFormat(std::span(paikat.constData(), paikat.size()));
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {

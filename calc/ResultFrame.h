@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class KaikkiData;
 class TEnergiaLaskenta;
@@ -91,6 +92,8 @@ protected:
     // about to show in its own font.
     static QTextBlockFormat columnStops(const QTextEdit& teksti, const QString& rivit,
                                         std::span<const double> pisteet);
+    // Positions in points as the edit's screen pixels.
+    static std::vector<double> pixelStops(const QTextEdit& teksti, std::span<const double> pisteet);
 
     QMenu* menu;
 

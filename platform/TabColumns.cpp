@@ -86,15 +86,20 @@ QList<double> ColumnStops(QStringView text, QChar lineEnd, const QFont& font, st
     return StopsFromWidths(lines, least);
 }
 
-void SetColumnStops(QTextDocument& document, std::span<const double> least) {
+QTextBlockFormat StopsFormat(std::span<const double> stops) {
     QList<QTextOption::Tab> tabs;
-    for (const double stop : ColumnStops(document, least))
+    for (const double stop : stops)
         tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
     QTextBlockFormat paragraph;
     paragraph.setTabPositions(tabs);
+    return paragraph;
+}
+
+void SetColumnStops(QTextDocument& document, std::span<const double> least) {
     QTextCursor all(&document);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(paragraph);
+    const QList<double> stops = ColumnStops(document, least);
+    all.mergeBlockFormat(StopsFormat(std::span(stops.constData(), stops.size())));
 }
 
 QList<double> CurrentStops(const QTextDocument& document) {

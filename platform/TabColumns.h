@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QList>
 #include <QStringView>
+#include <QTextBlockFormat>
 
 #include <span>
 
@@ -17,6 +18,9 @@ QList<double> ColumnStops(const QTextDocument& document, std::span<const double>
 
 // The same for lines of plain text drawn in one font on the screen, before they become a document.
 QList<double> ColumnStops(QStringView lines, QChar lineEnd, const QFont& font, std::span<const double> least);
+
+// A paragraph with left tab stops at these positions.
+QTextBlockFormat StopsFormat(std::span<const double> stops);
 
 // Every paragraph of the document gets those stops.
 void SetColumnStops(QTextDocument& document, std::span<const double> least);
