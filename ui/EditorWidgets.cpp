@@ -1,5 +1,6 @@
 #include "ui/EditorWidgets.h"
 
+#include "ui/FieldFocus.h"
 #include "ui/NumberFields.h"
 
 #include <QAbstractItemView>
@@ -64,14 +65,14 @@ void ShowEntriesWhole(QComboBox* list) {
 }
 
 void StartAtField(QWidget* field, QPushButton* ok) {
-    // A push button of a dialog becomes the default while it has the focus: the button that opened a
-    // file dialog would open it again on Enter.
+    // Every push button presses itself on Return while it has the focus (Cancel cancels, Help
+    // helps); from any other field Return presses OK.
     QWidget* dialog = ok->window();
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
         if (button->window() == dialog)
-            button->setAutoDefault(button == ok);
+            button->setAutoDefault(true);
     ok->setDefault(true);
-    field->setFocus(Qt::OtherFocusReason);
+    FieldFocus::Start(dialog, field);
 }
 
 bool ReadNumberFields(const NumberFields& numbers, std::span<const NumberField> fields,

@@ -2,6 +2,11 @@
 #include "ClimateTesting.h"
 #include "EditorTesting.h"
 
+#include "ui/EditorWidgets.h"
+#include "ui/ProjectChanges.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -10,9 +15,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -97,37 +104,158 @@ TEST(EditorInputTest, EveryEditorOpensOnItsFirstFieldAndEnterConfirms) {
     EXPECT_TRUE(files.calls.empty());
 }
 
-// Enter is OK's wherever the focus stands, also on another button: a focused button of a dialog
-// would otherwise take Enter for itself.
-TEST(EditorInputTest, EnterOnAnyOtherButtonConfirms) {
-    ForEveryDialog([](const DialogCase& dialogCase, QDialog& dialog) {
-        auto* ok = dialog.findChild<QPushButton*>(dialogCase.ok);
-        ASSERT_NE(ok, nullptr) << dialogCase.name;
-        // Nothing runs behind the buttons: only which of them Enter presses counts here.
-        const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
-        for (QPushButton* button : buttons)
-            QObject::disconnect(button, nullptr, &dialog, nullptr);
-        for (QPushButton* button : buttons) {
-            if (button == ok || !button->isVisible() || !button->isEnabled())
+// Changes the field as a user would, with keys: a digit at the end of a text, the next entry of a
+// list, a check box or radio button turned.
+void ChangeWithKeys(QWidget* field) {
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QWidget* text = combo && combo->isEditable() ? combo->lineEdit() : field;
+    if (qobject_cast<QLineEdit*>(text)) {
+        QTest::keyClick(text, Qt::Key_End);
+        QTest::keyClicks(text, "1");
+    } else if (combo || qobject_cast<QAbstractItemView*>(field)) {
+        QTest::keyClick(field, Qt::Key_Down);
+    } else if (qobject_cast<QAbstractButton*>(field)) {
+        QTest::keyClick(field, Qt::Key_Space);
+    }
+}
+
+// Presses Tab until the button has the focus; the last field other than a push button that had it
+// on the way. Null when Tab never reached the button.
+QWidget* TabTo(QDialog& dialog, QPushButton* button) {
+    QWidget* field = dialog.focusWidget();
+    for (int step = 0; step < 100 && dialog.focusWidget() != nullptr; ++step) {
+        if (dialog.focusWidget() == button)
+            return field;
+        if (qobject_cast<QPushButton*>(dialog.focusWidget()) == nullptr)
+            field = dialog.focusWidget();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    }
+    return nullptr;
+}
+
+// Counts the clicks of a dialog's button while it lives.
+class ClickCount {
+public:
+    explicit ClickCount(QPushButton* button)
+        : connection(QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; })) {}
+    ~ClickCount() { QObject::disconnect(connection); }
+    ClickCount(const ClickCount&) = delete;
+    ClickCount& operator=(const ClickCount&) = delete;
+
+    int clicks = 0;
+
+private:
+    QMetaObject::Connection connection;
+};
+
+// The two ways out by key that must store nothing, after the first field was changed: Tab to the
+// cancel button and Return, or Escape from the field. A dialog without a cancel button has Escape only.
+TEST(EditorInputTest, ReturnOnCancelAndEscapeStoreNothingInEveryDialog) {
+    ScriptedBoxes boxes;
+    ScriptedFileDialogs files;
+    RecordedShell shell;
+    auto data = NewProject();
+    for (const bool escape : {false, true}) {
+        DialogValues values;
+        for (const DialogCase& dialogCase : Dialogs(values)) {
+            if (!escape && dialogCase.cancel == nullptr)
                 continue;
-            SCOPED_TRACE(std::string(dialogCase.name) + ' ' + button->objectName().toStdString());
-            int okClicks = 0;
-            int buttonClicks = 0;
-            const auto countingOk = QObject::connect(ok, &QPushButton::clicked, [&okClicks] { ++okClicks; });
-            const auto countingButton =
-                QObject::connect(button, &QPushButton::clicked, [&buttonClicks] { ++buttonClicks; });
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Return);
-            QObject::disconnect(countingOk);
-            QObject::disconnect(countingButton);
-            EXPECT_EQ(buttonClicks, 0);
-            EXPECT_EQ(okClicks, 1);
+            SCOPED_TRACE(std::string(dialogCase.name) + (escape ? " Escape" : " Return on cancel"));
+            std::unique_ptr<QDialog> dialog = dialogCase.open(data.get());
+            ProjectChanges changes;
+            changes.Reset(*data);
+            // The name a row dialog hands back is the cancel marker after its cancel button.
+            const auto handedBack = [&values] {
+                return std::tuple(values.entry, values.humidity, values.radiation, values.model);
+            };
+            const auto before = handedBack();
+            ScriptedDialogs dialogs;
+            dialogs.Add(dialogCase.name, [&](QDialog& shown) {
+                auto* ok = shown.findChild<QPushButton*>(dialogCase.ok);
+                EXPECT_NE(ok, nullptr);
+                if (ok == nullptr || shown.focusWidget() == nullptr)
+                    return int(QDialog::Accepted);
+                QApplication::setActiveWindow(&shown);
+                const ClickCount okClicks(ok);
+                ChangeWithKeys(shown.focusWidget());
+                if (escape) {
+                    QTest::keyClick(shown.focusWidget(), Qt::Key_Escape);
+                } else {
+                    auto* cancel = shown.findChild<QPushButton*>(dialogCase.cancel);
+                    EXPECT_NE(TabTo(shown, cancel), nullptr);
+                    const ClickCount cancelClicks(cancel);
+                    QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
+                    EXPECT_EQ(cancelClicks.clicks, 1);
+                }
+                EXPECT_EQ(okClicks.clicks, 0);
+                EXPECT_FALSE(shown.isVisible());
+                return shown.result();
+            });
+            EXPECT_EQ(RunModal(*dialog), QDialog::Rejected);
+            EXPECT_EQ(dialogs.shown.size(), 1);
+            EXPECT_FALSE(changes.Changed(*data));
+            EXPECT_TRUE(handedBack() == before);
         }
+    }
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.Texts().join('\n').toStdString();
+    EXPECT_TRUE(files.calls.empty());
+    EXPECT_TRUE(shell.documents.isEmpty());
+}
+
+// Return on a focused help button opens the manual and leaves the dialog open, its focus back on the
+// field that had it before the buttons; Return there presses OK.
+TEST(EditorInputTest, ReturnOnHelpOpensTheManualAndTheFieldGetsTheFocusBack) {
+    RecordedShell shell;
+    ForEveryDialog([&shell](const DialogCase& dialogCase, QDialog& dialog) {
+        if (dialogCase.help == nullptr)
+            return;
+        SCOPED_TRACE(dialogCase.name);
+        auto* help = dialog.findChild<QPushButton*>(dialogCase.help);
+        auto* ok = dialog.findChild<QPushButton*>(dialogCase.ok);
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(ok, nullptr);
+        QApplication::setActiveWindow(&dialog);
+        QWidget* field = TabTo(dialog, help);
+        ASSERT_NE(field, nullptr);
+        shell.documents.clear();
+        const ClickCount okClicks(ok);
+        QTest::keyClick(help, Qt::Key_Return);
+        ASSERT_EQ(shell.documents.size(), 1);
+        EXPECT_EQ(QFileInfo(shell.documents.front()).fileName(), "manual.pdf");
+        EXPECT_EQ(okClicks.clicks, 0);
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(dialog.focusWidget(), field);
+        // Nothing is stored here: only which button Return presses counts.
+        QObject::disconnect(ok, nullptr, &dialog, nullptr);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(okClicks.clicks, 1);
+        EXPECT_EQ(shell.documents.size(), 1);
     });
 }
 
-// A button that opened a file dialog, a document, the heat-loss program or another dialog keeps the
-// focus once that is done with; Enter then confirms the editor and opens nothing again.
+// A button whose work hides the field that had the focus (a page change, say) gives the focus to the
+// window's first field.
+TEST(EditorInputTest, FocusGoesToTheFirstFieldWhenTheLastOneIsGone) {
+    QDialog dialog;
+    auto* first = new QLineEdit(&dialog);
+    auto* second = new QLineEdit(&dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    auto* hide = new QPushButton("Hide", &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QWidget* widget : std::initializer_list<QWidget*>{first, second, ok, hide})
+        layout->addWidget(widget);
+    QObject::connect(hide, &QPushButton::clicked, second, &QWidget::hide);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    StartAtField(first, ok);
+    second->setFocus();
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_EQ(dialog.focusWidget(), first);
+}
+
+// A button that opened a file dialog, a document, the heat-loss program or another dialog gives the
+// focus back to the field that had it once that is done with; Return then confirms the editor and
+// opens nothing again.
 class UsedButtonTest : public testing::Test {
 protected:
     UsedButtonTest() {
@@ -264,6 +392,8 @@ TEST_F(UsedButtonTest, EnterAfterAButtonThatOpenedSomethingConfirms) {
         SCOPED_TRACE(className.toStdString() + ' ' + c.button);
         ScriptedDialogs dialogs;
         dialogs.Add(className, [&](QDialog& dialog) {
+            // The user works in the editor: it is the active window.
+            QApplication::setActiveWindow(&dialog);
             if (c.prepare)
                 c.prepare(dialog);
             auto* button = dialog.findChild<QPushButton*>(c.button);
@@ -280,10 +410,13 @@ TEST_F(UsedButtonTest, EnterAfterAButtonThatOpenedSomethingConfirms) {
                 inner.close();
                 return int(QDialog::Rejected);
             });
+            QWidget* field = dialog.focusWidget();
+            EXPECT_NE(field, nullptr);
+            EXPECT_EQ(qobject_cast<QPushButton*>(field), nullptr);
             const std::size_t before = Opened();
             QTest::mouseClick(button, Qt::LeftButton);
             EXPECT_EQ(Opened(), before + 1);
-            EXPECT_EQ(dialog.focusWidget(), button);
+            EXPECT_EQ(dialog.focusWidget(), field);
             QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : button, Qt::Key_Return);
             SetModalScript(outer);
             QObject::disconnect(counting);
