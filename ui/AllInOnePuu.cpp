@@ -223,6 +223,26 @@ private:
     QString lastText;
 };
 
+// The tree while the caller asks what becomes of a deleted space's items and renumbers the
+// references: a fill now would show the items under the spaces their old rows name. The space's node
+// goes with its items, and the later spaces' nodes take the rows they now have.
+void TakeOutSpace(QTreeWidget* tree, const KaikkiData& data, int deleted) {
+    for (const int kind : {heatedKind, unheatedKind}) {
+        QTreeWidgetItem* section = tree->topLevelItem(kind - 1);
+        if (section == nullptr)
+            continue;
+        for (int i = section->childCount() - 1; i >= 0; --i) {
+            QTreeWidgetItem* space = section->child(i);
+            const int row = space->data(0, NodeRowRole).toInt();
+            if (row == deleted)
+                delete section->takeChild(i);
+            else if (row > deleted)
+                space->setData(0, NodeRowRole, row - 1);
+        }
+        section->setText(0, CountText(*data.texts, kind, std::size_t(data.spaces->TyypinMaara(kind))));
+    }
+}
+
 } // namespace
 
 AllInOnePuu::AllInOnePuu() {
@@ -335,7 +355,8 @@ int AllInOnePuu::Poista(QWidget* owner, QTreeWidget* tree, KaikkiData* data) {
         if (row >= 0) {
             data->spaces->Poista(row);
             data->spaces->PoistettuRivi = row;
-            result = 111;
+            TakeOutSpace(tree, *data, row);
+            return 111;
         }
     } else if (row >= 0 && kind == componentKind) {
         data->components->Poista(row);

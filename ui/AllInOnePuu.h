@@ -15,7 +15,8 @@ class QWidget;
 //
 // The operations work on the selected node and return 0 when nothing changed, 101 or 102 when data
 // changed, 111 when a space was deleted (its dependants still to be renumbered) and -3 when the last
-// heated space was not deleted. Those that change data fill the tree again.
+// heated space was not deleted. Those that change data fill the tree again; a deleted space only
+// leaves it with its items, and the caller fills it once the references are renumbered.
 class AllInOnePuu {
 public:
     AllInOnePuu();

@@ -91,6 +91,8 @@ void TMainForm::PoistaNappiClick() {
             const int ventilation = KorjaaIlmastointiViittaukset(*Data, keep);
             const int devices = KorjaaSlaiteViittaukset(*Data, keep);
             resetDeletionMarkers();
+            // The items kept stand without a space before the notes about them are shown.
+            Puu->Tayta(this, HierarkiaPuu, Data.get());
             if (keep == 1) {
                 const std::pair<int, int> notices[] = {{components, 6}, {ventilation, 7}, {devices, 8}};
                 for (const auto& [renumbered, row] : notices)
@@ -101,7 +103,7 @@ void TMainForm::PoistaNappiClick() {
     }
     if (result >= 101) {
         RefreshResults();
-        if (!climateView())
+        if (!climateView() && result != 111)
             Puu->Tayta(this, HierarkiaPuu, Data.get());
     }
     showChangeState();

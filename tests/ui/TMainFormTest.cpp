@@ -17,6 +17,7 @@
 #include "ui/TRakosaForm.h"
 #include "ui/TSlaiteDLG.h"
 #include "ui/TSunRyhmaDLG.h"
+#include "ui/TreeNodes.h"
 #include "ui/UiText.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -641,6 +644,92 @@ TEST_F(MainWindowTest, DeletingASpaceAsksWhetherItsItemsGoToo) {
             EXPECT_EQ(boxes.calls[1].text, Text(*form, 31, 6));
             EXPECT_NE(FindItem(form->HierarkiaPuu, Text(*form, 371, 8)), nullptr);
         }
+    }
+}
+
+// The nodes of the per-space tree that do not stand for a record of the space they stand under (a
+// space node: a space of its name). Until the references are renumbered after a space's deletion, a
+// record names its space by the row it had before: the rows after the deleted one count one lower,
+// and the deleted row names no space.
+QStringList MisplacedNodes(const TMainForm& form) {
+    const KaikkiData& data = *form.Data;
+    const int deleted = data.spaces->PoistettuRivi;
+    const auto spaceNamed = [deleted](int reference) {
+        if (deleted < 0 || reference < deleted)
+            return reference;
+        return reference == deleted ? -2 : reference - 1;
+    };
+    const auto nameOf = [](const QEXvektori& table, int row) {
+        std::string name;
+        table.HaeKentta(row, 0, &name, nullptr, nullptr);
+        return QString::fromStdString(name);
+    };
+    QStringList faults;
+    std::function<void(const QTreeWidgetItem*, int)> visit = [&](const QTreeWidgetItem* node, int space) {
+        const int kind = node->data(0, NodeKindRole).toInt();
+        const int row = node->data(0, NodeRowRole).toInt();
+        if (row >= 0) {
+            const QEXvektori* table = nullptr;
+            int field = 1;
+            if (kind == 1 || kind == 2)
+                table = data.spaces.get();
+            else if (kind == 3)
+                table = data.components.get();
+            else if (kind >= 4 && kind <= 6)
+                table = data.ventilation.get();
+            else if (kind == 7)
+                std::tie(table, field) = std::pair(data.devices.get(), 0);
+            if (table == nullptr || row >= table->lukumaara() || nameOf(*table, row) != node->text(0))
+                faults << QString("%1 (row %2) is not its record").arg(node->text(0)).arg(row);
+            else if (table == data.spaces.get())
+                space = row;
+            else if (spaceNamed(table->HaeKokonais(row, field)) != space)
+                faults << QString("%1 (row %2) stands under space %3").arg(node->text(0)).arg(row).arg(space);
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i), space);
+    };
+    for (int i = 0; i < form.HierarkiaPuu->topLevelItemCount(); ++i)
+        visit(form.HierarkiaPuu->topLevelItem(i), -1);
+    return faults;
+}
+
+// Deleting a space shows a box about its items, then the notes about those kept: while each box waits
+// the tree shows every item under its own space.
+TEST_F(MainWindowTest, DeletingASpaceNeverShowsItsItemsUnderAnotherSpace) {
+    for (const int answer : {AnswerYes, AnswerNo}) {
+        SCOPED_TRACE(answer);
+        auto form = Start({QEX_BIN_DIR "/apartment-building.ene"});
+        form->AlkioRyhmaCB->setCurrentIndex(1);
+        form->AlkioRyhmaCBChange();
+        ASSERT_TRUE(MisplacedNodes(*form).isEmpty());
+        const auto spaceNode = [&form] {
+            const QList<QTreeWidgetItem*> found =
+                form->HierarkiaPuu->findItems("Stairwell", Qt::MatchExactly | Qt::MatchRecursive);
+            return found.isEmpty() ? nullptr : found.front();
+        };
+        ASSERT_NE(spaceNode(), nullptr);
+        form->HierarkiaPuu->setCurrentItem(spaceNode());
+        std::vector<QStringList> faults;
+        int notesBesideKeptItems = 0;
+        const QString noSpace = Text(*form, 371, 8);
+        const MessageBoxScript previous = SetMessageBoxScript(
+            [&form, &faults, &notesBesideKeptItems, &noSpace, answer](const MessageBoxCall& call) {
+                faults.push_back(MisplacedNodes(*form));
+                // The notes are about the items kept: the tree shows them already, without a space.
+                if (call.flags != 4 && FindItem(form->HierarkiaPuu, noSpace) != nullptr)
+                    ++notesBesideKeptItems;
+                return call.flags == 4 ? answer : int(AnswerOk);
+            });
+        form->PoistaNappiClick();
+        SetMessageBoxScript(previous);
+        // The question, and after No a note for each of components, ventilation and devices.
+        EXPECT_EQ(faults.size(), answer == AnswerYes ? 1u : 4u);
+        EXPECT_EQ(notesBesideKeptItems, answer == AnswerYes ? 0 : 3);
+        for (const QStringList& atBox : faults)
+            EXPECT_TRUE(atBox.isEmpty()) << atBox.join('\n').toStdString();
+        EXPECT_TRUE(MisplacedNodes(*form).isEmpty());
+        EXPECT_EQ(spaceNode(), nullptr);
     }
 }
 
