@@ -11,8 +11,12 @@ QString BuildLanguage() {
     return QStringLiteral(QEX_BUILD_LANGUAGE);
 }
 
+QString QtTranslationFile(const QString& language) {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm";
+}
+
 bool LoadQtTranslation(QTranslator& translator, const QString& language) {
-    return translator.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return translator.load(QtTranslationFile(language));
 }
 
 bool InstallQtTranslation(QCoreApplication& application, const QString& language) {

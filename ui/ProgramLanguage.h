@@ -9,7 +9,10 @@ class QTranslator;
 // The language of the language set the build put beside the program ("en", "fi").
 QString BuildLanguage();
 
-// Loads Qt's own translation for the language from Qt's translations folder.
+// The file of Qt's own translation for the language, in Qt's translations folder.
+QString QtTranslationFile(const QString& language);
+
+// Loads Qt's own translation for the language from its file.
 bool LoadQtTranslation(QTranslator& translator, const QString& language);
 
 // Installs Qt's own translation for the language (standard buttons, file, print and preview

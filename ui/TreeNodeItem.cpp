@@ -3,16 +3,16 @@
 #include "ui/TreeNodes.h"
 
 TreeNodeItem::TreeNodeItem(const QString& text, const QIcon& icon, int kind, int group, int row)
-    : QTreeWidgetItem(UserType), text(text), icon(icon), kind(kind), group(group), row(row) {}
+    : QTreeWidgetItem(UserType), nodeText(text), nodeIcon(icon), kind(kind), group(group), row(row) {}
 
 QVariant TreeNodeItem::data(int column, int role) const {
     if (column == 0)
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return text;
+            return nodeText;
         case Qt::DecorationRole:
-            return icon.isNull() ? QVariant() : QVariant(icon);
+            return nodeIcon.isNull() ? QVariant() : QVariant(nodeIcon);
         case NodeKindRole:
             return kind;
         case NodeGroupRole:
@@ -33,10 +33,10 @@ void TreeNodeItem::setData(int column, int role, const QVariant& value) {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        text = value.toString();
+        nodeText = value.toString();
         break;
     case Qt::DecorationRole:
-        icon = value.value<QIcon>();
+        nodeIcon = value.value<QIcon>();
         break;
     case NodeKindRole:
         kind = value.toInt();
@@ -52,4 +52,11 @@ void TreeNodeItem::setData(int column, int role, const QVariant& value) {
         return;
     }
     emitDataChanged();
+}
+
+QTreeWidgetItem* TreeNodeItem::clone() const {
+    auto* copy = new TreeNodeItem(*this);
+    for (int i = 0; i < childCount(); ++i)
+        copy->addChild(child(i)->clone());
+    return copy;
 }

@@ -13,10 +13,12 @@ public:
 
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
+    // A deep copy that keeps what the node holds itself; Qt's own copies only the base item.
+    QTreeWidgetItem* clone() const override;
 
 private:
-    QString text;
-    QIcon icon;
+    QString nodeText;
+    QIcon nodeIcon;
     int kind;
     int group;
     int row;

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <clocale>
+#include <iostream>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("QEXENERGY 1.2");
     QApplication::setApplicationVersion("1.2");
     // Qt's buttons and dialogs speak the language of the program's texts, not the user's locale.
-    InstallQtTranslation(application, BuildLanguage());
+    // Without its translation they stay in English, which only matters in another language.
+    if (!InstallQtTranslation(application, BuildLanguage()) && BuildLanguage() != "en")
+        std::cerr << "qexenergy: Qt's translation " << QtTranslationFile(BuildLanguage()).toStdString()
+                  << " could not be loaded; Qt's own buttons and dialogs stay in English\n";
     // Report dates read as the program's language writes them; the English build keeps Qt's
     // neutral form, which names the month.
     if (BuildLanguage() != "en")

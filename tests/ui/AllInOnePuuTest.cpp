@@ -430,11 +430,35 @@ TEST_F(AllInOnePuuTest, DeleteRemovesTheRecordAndKeepsTheLastHeatedSpace) {
     EXPECT_EQ(puu.Poista(&owner, &tree, data.get()), 111);
     EXPECT_EQ(Names(*data->spaces), std::vector<std::string>{"Living area"});
     EXPECT_EQ(data->spaces->PoistettuRivi, 1);
-    // Filled at once, before the caller renumbers the references.
+    // The space leaves the tree with its items at once; the caller fills it once it has renumbered the
+    // references, which until then name the spaces by their old rows.
     EXPECT_EQ(tree.topLevelItem(1)->childCount(), 0);
+    EXPECT_EQ(tree.topLevelItem(1)->text(0), Text(371, 2) + " (0)");
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 1);
     Select({});
     EXPECT_EQ(puu.Poista(&owner, &tree, data.get()), 0);
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// A copy of a node holds what the node holds, and so do the copies of its children.
+TEST_F(AllInOnePuuTest, ACopiedNodeKeepsItsTextIconAndRecord) {
+    OpenModel();
+    const QTreeWidgetItem* space = tree.topLevelItem(0)->child(0);
+    const std::unique_ptr<QTreeWidgetItem> copy(space->clone());
+    std::function<void(const QTreeWidgetItem*, const QTreeWidgetItem*)> same = [&](const QTreeWidgetItem*
+                                                                                       node,
+                                                                                   const QTreeWidgetItem*
+                                                                                       copied) {
+        SCOPED_TRACE(node->text(0).toStdString());
+        for (const int role : {int(Qt::DisplayRole), int(Qt::UserRole), Qt::UserRole + 1, Qt::UserRole + 2})
+            EXPECT_EQ(copied->data(0, role), node->data(0, role)) << role;
+        EXPECT_EQ(IconIndex(copied), IconIndex(node));
+        ASSERT_EQ(copied->childCount(), node->childCount());
+        for (int i = 0; i < node->childCount(); ++i)
+            same(node->child(i), copied->child(i));
+    };
+    ASSERT_GT(space->childCount(), 0);
+    same(space, copy.get());
 }
 
 TEST_F(AllInOnePuuTest, CopiedSpacePastesWithItsItemsUnderNumberedNames) {

@@ -336,6 +336,9 @@ TEST(ProgramLanguageTest, EveryWindowShowsOnlyTextsOfItsLanguage) {
 TEST(ProgramLanguageTest, QtsOwnTextsFollowTheInstalledTranslation) {
     QTranslator buildLanguage;
     EXPECT_TRUE(LoadQtTranslation(buildLanguage, BuildLanguage())) << BuildLanguage().toStdString();
+    // The file named when a translation is missing is the one that would have been loaded.
+    EXPECT_EQ(buildLanguage.filePath(), QtTranslationFile(BuildLanguage()));
+    EXPECT_TRUE(QtTranslationFile("xx").endsWith("/qtbase_xx.qm"));
 
     QCoreApplication& application = *QCoreApplication::instance();
     EXPECT_FALSE(InstallQtTranslation(application, "xx"));
