@@ -1,4 +1,5 @@
 #include "AllDialogs.h"
+#include "LanguageSets.h"
 #include "UiTesting.h"
 
 #include "ui/TKuvaikkunaForm.h"
@@ -24,7 +25,6 @@
 #include <QTableView>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,16 +153,6 @@ QStringList CutTexts(QWidget& window) {
     }
     return faults;
 }
-
-struct Language {
-    const char* name;
-    std::string programFolder;
-};
-
-const std::array<Language, 2> languages = {{
-    {"en", QEX_BIN_DIR},
-    {"fi", QEX_LANGUAGE_SETS_PATH "/fi"},
-}};
 
 TEST(DialogLayoutTest, EveryDialogShowsItsTextsWholeAtItsDefaultSizeInEveryLanguage) {
     ScriptedBoxes boxes;
