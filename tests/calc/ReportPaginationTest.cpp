@@ -197,6 +197,24 @@ TEST(ReportPagination, PieLegendOfManyEntriesGoesOnInsideTheFrame) {
             if (image.width == picture.width())
                 printedHeight += image.height;
         EXPECT_EQ(printedHeight, picture.height());
+
+        // The result text goes on over pages too, each starting with the column headings.
+        std::string headings;
+        for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid() && headings.empty();
+             block = block.next())
+            if (HasColumnHeadings(block))
+                headings = Words(block.text().toStdString());
+        ASSERT_FALSE(headings.empty());
+        const std::vector<std::vector<std::string>> body = BodyLines(pdf);
+        int continued = 0;
+        for (std::size_t page = 0; page < pages.size(); ++page)
+            for (const ReportPage::PlacedBand& placed : pages[page])
+                if (placed.band == &energy->DetailBand1 && !placed.firstPart) {
+                    ++continued;
+                    ASSERT_FALSE(body[page].empty());
+                    EXPECT_EQ(body[page].front(), headings) << "page " << page + 1;
+                }
+        EXPECT_GE(continued, 1);
     }
 }
 
