@@ -15,6 +15,21 @@ constexpr qreal kRowGap = 2.0;
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// The width of each of `count` columns when entry i goes into column i % count.
+std::vector<qreal> ColumnWidths(const std::vector<qreal>& cells, int count) {
+    std::vector<qreal> widths(count, 0.0);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        widths[i % count] = std::max(widths[i % count], cells[i]);
+    return widths;
+}
+
+qreal Span(const std::vector<qreal>& widths) {
+    qreal span = kColumnGap * (static_cast<qreal>(widths.size()) - 1);
+    for (const qreal width : widths)
+        span += width;
+    return span;
+}
+
 } // namespace
 
 PrintedLegend::PrintedLegend(const QList<Entry>& entries, const QFont& font, qreal width) : font(font) {
@@ -24,27 +39,34 @@ PrintedLegend::PrintedLegend(const QList<Entry>& entries, const QFont& font, qre
     const qreal marker = std::round(metrics.height() * 0.7);
     const qreal room = std::max(1.0, width - 2 * kMargin);
     const qreal textRoom = std::max(1.0, room - marker - kMarkerGap);
-    qreal widest = 0.0;
+    // Each entry's cell: its marker and its text on one line, or the whole width when it is wrapped.
+    std::vector<qreal> cells;
     for (const Entry& entry : entries)
-        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(entry.text)));
-    const qreal column = std::min(room, marker + kMarkerGap + widest);
-    const int columns = std::max(1, static_cast<int>((room + kColumnGap) / (column + kColumnGap)));
-    const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
-    const qreal textWidth = std::min(textRoom, widest);
+        cells.push_back(marker + kMarkerGap +
+                        std::min(textRoom, std::ceil(metrics.horizontalAdvance(entry.text))));
+
+    const qreal narrowest = *std::min_element(cells.begin(), cells.end());
+    int columns = std::clamp(static_cast<int>((room + kColumnGap) / (narrowest + kColumnGap)), 1,
+                             static_cast<int>(entries.size()));
+    std::vector<qreal> widths = ColumnWidths(cells, columns);
+    while (columns > 1 && Span(widths) > room)
+        widths = ColumnWidths(cells, --columns);
 
     qreal y = kMargin;
-    for (int row = 0; row < rows; ++row) {
+    for (int first = 0; first < entries.size(); first += columns) {
+        if (first > 0)
+            breaks.push_back(y - kRowGap / 2);
         qreal rowHeight = 0.0;
-        for (int c = 0; c < columns; ++c) {
-            const int i = c * rows + row;
-            if (i >= entries.size())
-                continue;
-            const qreal x = kMargin + c * (column + kColumnGap);
-            const QRectF text = metrics.boundingRect(QRectF(x + marker + kMarkerGap, y, textWidth, 1e6),
-                                                     kTextFlags, entries[i].text);
+        qreal x = kMargin;
+        for (int c = 0; c < columns && first + c < entries.size(); ++c) {
+            const Entry& entry = entries[first + c];
+            const QRectF text =
+                metrics.boundingRect(QRectF(x + marker + kMarkerGap, y, widths[c] - marker - kMarkerGap, 1e6),
+                                     kTextFlags, entry.text);
             const QRectF box(x, y + (metrics.height() - marker) / 2, marker, marker);
-            placed.append({entries[i].text, entries[i].brush, box, text});
+            placed.append({entry.text, entry.brush, box, text});
             rowHeight = std::max(rowHeight, text.height());
+            x += widths[c] + kColumnGap;
         }
         y += rowHeight + kRowGap;
     }

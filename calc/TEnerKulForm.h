@@ -78,8 +78,13 @@ public:
     void Tulostalaskelmat1Click() override;
     void Leikkaatekstitulosleikepydlle1Click();
     void Leikkaakuvaleikepydlle1Click();
-    // The chart as the printout shows it: 600 x 400 pixels, with the legend the window shows below it.
-    QImage printPicture();
+    // The chart as the printout shows it: 600 x 400 pixels, with the legend the window shows below
+    // it; and the rows between the legend's rows, where the printout may go on onto the next page.
+    struct PrintPicture {
+        QImage kuva;
+        std::vector<int> katkot;
+    };
+    PrintPicture printPicture();
     // What the window's legend shows now, each text with its value.
     QList<PrintedLegend::Entry> legendEntries() const;
 

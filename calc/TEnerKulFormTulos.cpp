@@ -4,6 +4,7 @@
 #include "data/NumberFormat.h"
 #include "data/TextUtil.h"
 #include "data/TilaVektori.h"
+#include "platform/ReportFlow.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QTextCursor>
@@ -56,6 +57,8 @@ void TEnerKulForm::TaulukkoTekstiksi() {
             appendLine(nimi + arvot, false);
         } else if (laji == "3" || laji == "11") {
             appendLine(nimi + arvot, true);
+            if (laji == "11")
+                MarkColumnHeadings(RichEdit1->document()->lastBlock());
             appendLine(" ", true);
         } else if (laji == "4") {
             appendLine(" ", true);

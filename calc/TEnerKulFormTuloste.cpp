@@ -1,8 +1,10 @@
 // The energy results window's menu commands: the print preview and the two clipboard copies.
 #include "calc/TEnerKulForm.h"
 
+#include "calc/ReportDocument.h"
 #include "calc/TQRenergiankulutus.h"
 #include "data/KaikkiData.h"
+#include "platform/ReportFlow.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -24,24 +26,28 @@ constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
 
 } // namespace
 
-QImage TEnerKulForm::printPicture() {
+TEnerKulForm::PrintPicture TEnerKulForm::printPicture() {
     // The chart's own legend cuts its texts to fit beside each other; the picture's legend keeps
     // them whole, in as many columns as the picture's width holds.
     constexpr int kWidth = 600;
     constexpr int kChartHeight = 400;
     const PrintedLegend selite(legendEntries(), Chart1->legend()->font(), kWidth);
-    QImage kuva(kWidth, kChartHeight + static_cast<int>(std::ceil(selite.height())), QImage::Format_RGB16);
-    kuva.fill(Qt::white);
+    PrintPicture kuva{
+        QImage(kWidth, kChartHeight + static_cast<int>(std::ceil(selite.height())), QImage::Format_RGB16),
+        {}};
+    kuva.kuva.fill(Qt::white);
     {
-        QPainter piirto(&kuva);
+        QPainter piirto(&kuva.kuva);
         drawChart(piirto, QRectF(0, 0, kWidth, kChartHeight), false);
         selite.draw(piirto, QPointF(0, kChartHeight));
     }
+    for (const qreal rivi : selite.rowBreaks())
+        kuva.katkot.push_back(kChartHeight + qRound(rivi));
     return kuva;
 }
 
 void TEnerKulForm::Tulostalaskelmat1Click() {
-    const QImage kuva = printPicture();
+    const PrintPicture kuva = printPicture();
     if (Data) {
         REtulos1->setPlainText(QString::fromStdString(Data->headerText));
         setTabStops(*REtulos1, kHeadingTabStops);
@@ -53,8 +59,11 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     REtulos2->clear();
     REtulos2->paste();
     setColumnStops(*REtulos2, kTextTabStops);
+    CopyColumnHeadings(*RichEdit1->document(), *REtulos2->document());
     if (QRenergiankulutus) {
-        QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva, Data);
+        QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva.kuva, Data, kuva.katkot);
+        QRenergiankulutus->documentPath =
+            ReportDocumentPath(Data, QString::fromStdString(titleLine()).chopped(1));
         QRenergiankulutus->Preview();
     }
     Paivita(nullptr);

@@ -86,7 +86,7 @@ void TIVtulosForm::Paivita(KaikkiData* data) {
         std::string otsikko = nimet[tyyppi - 1];
         for (int rivi : sarakkeet)
             otsikko += "\t" + resultText(142, rivi);
-        appendLine(otsikko);
+        appendColumnHeadings(otsikko);
 
         double summa = 0.0;
         for (int k : listatut) {

@@ -8,6 +8,6 @@ TQRenergiankulutus::TQRenergiankulutus(QObject* owner) : TextPictureReport(owner
 }
 
 void TQRenergiankulutus::Valmistele(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage& kuva,
-                                    KaikkiData* data) {
-    prepare(tekstit, &kuva, data);
+                                    KaikkiData* data, const std::vector<int>& katkot) {
+    prepare(tekstit, &kuva, katkot, data);
 }

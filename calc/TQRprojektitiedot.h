@@ -15,7 +15,8 @@ public:
 
     // Prints the heading (first) and the body (second) of the caller's edits, which must live until
     // the preview closes; a picture is printed below them in a band 16 pixels taller than it, and
-    // without one no picture space is printed. Then takes the logo of the project's printing setting.
+    // without one no picture space is printed. Then takes the logo of the project's printing setting
+    // and names the report's files after the project and its information.
     void Valmistele(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva, KaikkiData* data);
 };
 

@@ -110,7 +110,7 @@ void TYhdKarvoForm::Paivita(KaikkiData* data) {
     }
     for (int rivi : sarakkeet)
         otsikot += "\t" + interfaceText(163, rivi);
-    appendLine(otsikot);
+    appendColumnHeadings(otsikot);
 
     double alaYhteensa = 0.0;
     double yhteensa = 0.0;
@@ -225,7 +225,7 @@ double TYhdKarvoForm::KirjoitaIlmanvaihto(KaikkiData* data) {
         std::string otsikko = nimet[tyyppi - 1] + "\t" + resultText(142, r);
         otsikko += bSarake ? "\t\t\t" + resultText(142, r + 1) + "\t" + resultText(142, r + 2)
                            : "\t\t\t" + resultText(142, r + 3);
-        appendLine(otsikko);
+        appendColumnHeadings(otsikko);
         double summa = 0.0;
         for (int k : listatut) {
             std::string nimi;

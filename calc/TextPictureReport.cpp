@@ -31,7 +31,7 @@ TextPictureReport::TextPictureReport(QObject* owner, double logoVasen, double lo
 }
 
 void TextPictureReport::prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva,
-                                KaikkiData* data) {
+                                const std::vector<int>& katkot, KaikkiData* data) {
     QREotsikko.text = tekstit.first;
     QRRichText1.text = tekstit.second;
     ChildBand3.enabled = kuva != nullptr;
@@ -41,6 +41,7 @@ void TextPictureReport::prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const
         QRImage1.geometry.setHeight(
             std::max(kPictureHeight, kuva->height() * 25.4 / ReportPage::kDotsPerInch));
         QRImage1.picture = *kuva;
+        QRImage1.breaks = katkot;
     }
     LoadLogo(QRImage2.picture, data);
 }

@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 
 #include <utility>
+#include <vector>
 
 class KaikkiData;
 class QImage;
@@ -33,6 +34,9 @@ protected:
 
     // Prints the heading (first) and the body (second) of the caller's edits, which must live until
     // the preview closes; a picture is printed below them in a band 16 pixels taller than it, and
-    // without one no picture space is printed. Then takes the logo of the project's printing setting.
-    void prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva, KaikkiData* data);
+    // without one no picture space is printed. A picture taller than the rest of the page goes on
+    // onto the next pages at the rows `katkot`, or without them moves whole onto a new page. Then
+    // takes the logo of the project's printing setting.
+    void prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const QImage* kuva,
+                 const std::vector<int>& katkot, KaikkiData* data);
 };

@@ -1,11 +1,13 @@
 #include "calc/TulosIkkuna.h"
 
+#include "calc/ReportDocument.h"
 #include "calc/TEnergiaLaskenta.h"
 #include "calc/TQRkeskiarvoU.h"
 #include "data/IvVektori.h"
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
 #include "platform/BusyCursor.h"
+#include "platform/ReportFlow.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -101,6 +103,8 @@ void TulosIkkuna::clearText() {
     resultView->clear();
     pendingText.clear();
     textEmpty = true;
+    lineCount = 0;
+    headingLines.clear();
 }
 
 void TulosIkkuna::appendLine(const std::string& teksti) {
@@ -110,6 +114,12 @@ void TulosIkkuna::appendLine(const std::string& teksti) {
         pendingText += QChar::ParagraphSeparator;
     pendingText += QString::fromStdString(rivi);
     textEmpty = false;
+    ++lineCount;
+}
+
+void TulosIkkuna::appendColumnHeadings(const std::string& rivi) {
+    headingLines.push_back(lineCount);
+    appendLine(rivi);
 }
 
 void TulosIkkuna::showText() {
@@ -123,6 +133,8 @@ void TulosIkkuna::showText() {
     resultView->document()->clear();
     kursori.setBlockFormat(columnStops(*resultView, pendingText, kResultTabStops));
     kursori.insertText(pendingText);
+    for (const int rivi : headingLines)
+        MarkColumnHeadings(resultView->document()->findBlockByNumber(rivi));
     kursori.endEditBlock();
     pendingText.clear();
 }
@@ -176,6 +188,7 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
     }
     if (QRkeskiarvoU) {
         QRkeskiarvoU->Valmistele({REotsikko, resultView}, Data);
+        QRkeskiarvoU->documentPath = ReportDocumentPath(Data, QString::fromStdString(titleLine()).chopped(1));
         QRkeskiarvoU->Preview();
     }
 }

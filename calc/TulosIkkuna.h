@@ -35,6 +35,8 @@ protected:
     // The result text: emptied, its lines gathered, then shown at once with its six tab stops.
     void clearText();
     void appendLine(const std::string& rivi);
+    // A line naming the columns below it, which a printout repeats on the pages that follow.
+    void appendColumnHeadings(const std::string& rivi);
     void showText();
     // "space, quantity:" and a blank line.
     void writeTitle();
@@ -61,4 +63,6 @@ private:
     std::vector<double> otsikonSarkaimet;
     QString pendingText;
     bool textEmpty = true;
+    int lineCount = 0;
+    std::vector<int> headingLines;
 };

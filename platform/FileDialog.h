@@ -14,6 +14,7 @@ struct FileDialogCall {
     FileDialogKind kind = FileDialogKind::Open;
     QString title;
     QString filter;
+    // The folder to start in, or a file in it that the dialog offers.
     QString folder;
     // Added to a name typed without an extension when saving ("ene").
     QString defaultSuffix;

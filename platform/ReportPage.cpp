@@ -1,5 +1,6 @@
 #include "platform/ReportPage.h"
 
+#include "platform/ReportFlow.h"
 #include "platform/ReportPreview.h"
 #include "platform/TabColumns.h"
 
@@ -44,6 +45,18 @@ const ReportControl* RichTextOf(const ReportBand& band) {
     return nullptr;
 }
 
+// The control whose content may go on onto the next page: the band's text, or a picture that says
+// where it can be cut.
+const ReportControl* FlowingOf(const ReportBand& band) {
+    if (const ReportControl* text = RichTextOf(band))
+        return text;
+    for (const ReportControl* control : band.controls)
+        if (control->kind == ReportControl::Kind::Picture && !control->breaks.empty() &&
+            !control->picture.isNull())
+            return control;
+    return nullptr;
+}
+
 } // namespace
 
 int ReportBand::HeightPixels() const {
@@ -62,12 +75,12 @@ double ReportPage::Pixels(double millimetres) {
 struct ReportPage::Layout {
     struct Text {
         std::unique_ptr<QTextDocument> document;
-        double scale = 1.0;           // drawn size / laid-out size
-        std::vector<double> lineEnds; // bottom of each line as drawn, ascending
+        double scale = 1.0; // drawn size / laid-out size
     };
 
     QImage device{1, 1, QImage::Format_RGB32};
     std::map<const ReportControl*, Text> texts;
+    std::map<const ReportControl*, ReportFlow> flows;
     std::vector<Page> pages;
     QDateTime printedAt = QDateTime::currentDateTime();
 
@@ -97,18 +110,30 @@ struct ReportPage::Layout {
         }
         const double width = Pixels(control.geometry.width());
         document->setTextWidth(control.fitWidth ? -1.0 : width);
-        Text text{std::move(document), 1.0, {}};
+        Text text{std::move(document), 1.0};
         // Asking for the size finishes the layout, which places the lines.
         const double laidOut = text.document->size().width();
         if (control.fitWidth && laidOut > width)
             text.scale = width / laidOut;
-        for (QTextBlock block = text.document->begin(); block.isValid(); block = block.next()) {
-            const QTextLayout* lines = block.layout();
-            for (int i = 0; i < lines->lineCount(); ++i)
-                text.lineEnds.push_back((lines->position().y() + lines->lineAt(i).rect().bottom()) *
-                                        text.scale);
-        }
+        flows[&control] = ReportFlow::OfText(*text.document, text.scale);
         texts[&control] = std::move(text);
+    }
+
+    // The lines of a text from `from` to `to` (pixels of its content as drawn), with `from` at `at`.
+    static void drawPart(QPainter& painter, const Text& text, const QPointF& at, double width, double from,
+                         double to) {
+        painter.save();
+        painter.translate(at.x(), at.y() - from);
+        painter.scale(text.scale, text.scale);
+        const QRectF slice(0, from / text.scale, width / text.scale, (to - from) / text.scale);
+        painter.setClipRect(slice, Qt::IntersectClip);
+        // Only the lines inside the slice are drawn at all: a line clipped away would still be in a
+        // PDF's text.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = slice.adjusted(0, 0.5, 0, -0.5);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        text.document->documentLayout()->draw(&painter, context);
+        painter.restore();
     }
 
     double textHeight(const ReportControl& control) const {
@@ -146,12 +171,16 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
             if (band->enabled)
                 if (const ReportControl* control = RichTextOf(*band))
                     layout->addText(*control);
+    for (const ReportBand* band : detail)
+        if (const ReportControl* control = FlowingOf(*band);
+            band->enabled && control && !layout->flows.count(control))
+            layout->flows[control] = ReportFlow::OfPicture(control->picture.height(), control->breaks);
 
     const auto wholeBand = [&](const ReportBand* band, double top) {
         const double height = layout->wholeHeight(*band);
-        const ReportControl* control = RichTextOf(*band);
-        const double text = control ? layout->textHeight(*control) : 0.0;
-        return PlacedBand{band, top, height, 0.0, text, true};
+        const ReportControl* control = FlowingOf(*band);
+        const double end = control && layout->flows.count(control) ? layout->flows.at(control).end() : 0.0;
+        return PlacedBand{band, top, height, 0.0, end, true, 0.0, 0.0};
     };
 
     Page frame;
@@ -190,16 +219,20 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
     for (const ReportBand* band : detail) {
         if (!band->enabled)
             continue;
-        const ReportControl* control = RichTextOf(*band);
+        const ReportControl* control = FlowingOf(*band);
         if (!control) {
             if (y + layout->wholeHeight(*band) > detailBottom && pageHasDetail)
                 newPage();
-            place(wholeBand(band, y));
+            // Never over the footer: what an empty page cannot hold is cut there.
+            PlacedBand placed = wholeBand(band, y);
+            placed.height = std::min(placed.height, detailBottom - y);
+            place(placed);
             continue;
         }
-        // A text too long for the rest of the page continues on the next one, broken between lines.
-        const Layout::Text& text = layout->texts.at(control);
-        const double textEnd = layout->textHeight(*control);
+        // A content too long for the rest of the page continues on the next one, cut where its flow
+        // allows; a text's column headings are repeated above the rest.
+        const ReportFlow& flow = layout->flows.at(control);
+        const double end = flow.end();
         const double gap = Layout::gapBelow(*band, *control);
         const double indent = Pixels(control->geometry.top());
         double from = 0.0;
@@ -209,26 +242,26 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
                 place(wholeBand(band, y));
                 break;
             }
-            if (!first && y + (textEnd - from) + gap <= detailBottom) {
-                place({band, y, textEnd - from + gap, from, textEnd, false});
+            const auto [headingFrom, headingTo] = first ? std::pair(0.0, 0.0) : flow.headingsAt(from);
+            const double above = first ? indent : headingTo - headingFrom;
+            if (!first && y + above + (end - from) + gap <= detailBottom) {
+                place({band, y, above + end - from + gap, from, end, false, headingFrom, headingTo});
                 break;
             }
-            const double limit = from + detailBottom - y - (first ? indent : 0.0);
-            auto end = std::upper_bound(text.lineEnds.begin(), text.lineEnds.end(), limit);
-            double to = end == text.lineEnds.begin() ? from : *std::prev(end);
+            double to = flow.cutWithin(from, from + detailBottom - y - above);
             if (to <= from) {
                 if (pageHasDetail) {
                     newPage();
                     continue;
                 }
-                // Not even one line fits on an empty page: it is printed cut.
-                const auto next = std::upper_bound(text.lineEnds.begin(), text.lineEnds.end(), from);
-                to = next == text.lineEnds.end() ? textEnd : *next;
+                // Not even one line fits on an empty page: it is printed cut at the footer.
+                to = flow.nextCut(from);
             }
-            place({band, y, (first ? indent : 0.0) + to - from, from, to, first});
+            place({band, y, std::min(above + to - from, detailBottom - y), from, to, first, headingFrom,
+                   headingTo});
             from = to;
             first = false;
-            if (from >= textEnd)
+            if (from >= end)
                 break;
             newPage();
         }
@@ -253,12 +286,17 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
     const double left = Pixels(kLeftMargin);
     for (const PlacedBand& placed : layout.pages[page]) {
         const QRectF bandRect(left, placed.top, Pixels(kBandWidth), placed.height);
+        const ReportControl* flowing = FlowingOf(*placed.band);
         for (const ReportControl* control : placed.band->controls) {
-            if (!placed.firstPart && control->kind != ReportControl::Kind::RichText)
+            if (!placed.firstPart && control != flowing)
                 continue;
             const QRectF rect(left + Pixels(control->geometry.left()),
                               placed.top + Pixels(control->geometry.top()), Pixels(control->geometry.width()),
                               Pixels(control->geometry.height()));
+            // Where the part begins: the control's place, or the band's top on a later page, below
+            // the repeated headings.
+            const double headings = placed.headingTo - placed.headingFrom;
+            const double top = placed.firstPart ? rect.top() : placed.top + headings;
             painter.save();
             switch (control->kind) {
             case ReportControl::Kind::Line:
@@ -267,30 +305,30 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
                 break;
             case ReportControl::Kind::RichText: {
                 const Layout::Text& text = layout.texts.at(control);
-                const double top = placed.firstPart ? rect.top() : placed.top;
-                painter.translate(rect.left(), top - placed.textFrom);
-                painter.scale(text.scale, text.scale);
-                const QRectF slice(0, placed.textFrom / text.scale, rect.width() / text.scale,
-                                   (placed.textTo - placed.textFrom) / text.scale);
-                painter.setClipRect(slice, Qt::IntersectClip);
-                // Only the lines inside the slice are drawn at all: a line clipped away would still
-                // be in a PDF's text.
-                QAbstractTextDocumentLayout::PaintContext context;
-                context.clip = slice.adjusted(0, 0.5, 0, -0.5);
-                context.palette.setColor(QPalette::Text, Qt::black);
-                text.document->documentLayout()->draw(&painter, context);
+                if (headings > 0)
+                    Layout::drawPart(painter, text, QPointF(rect.left(), placed.top), rect.width(),
+                                     placed.headingFrom, placed.headingTo);
+                Layout::drawPart(painter, text, QPointF(rect.left(), top), rect.width(), placed.from,
+                                 placed.to);
                 break;
             }
             case ReportControl::Kind::Picture: {
                 if (control->picture.isNull())
                     break;
-                painter.setClipRect(rect.intersected(bandRect));
                 const QSizeF size = control->picture.size();
                 const QPointF at = control->centre
                                        ? rect.center() - QPointF(size.width() / 2, size.height() / 2)
                                        : rect.topLeft();
                 painter.setRenderHint(QPainter::LosslessImageRendering, control->lossless);
-                painter.drawImage(QRectF(at, size), control->picture);
+                if (control == flowing && (placed.from > 0 || placed.to < size.height())) {
+                    const QRectF part(0, placed.from, size.width(), placed.to - placed.from);
+                    painter.setClipRect(
+                        QRectF(rect.left(), top, rect.width(), part.height()).intersected(bandRect));
+                    painter.drawImage(QRectF(QPointF(at.x(), top), part.size()), control->picture, part);
+                } else {
+                    painter.setClipRect(rect.intersected(bandRect));
+                    painter.drawImage(QRectF(at, size), control->picture);
+                }
                 break;
             }
             case ReportControl::Kind::DateTime:
@@ -328,10 +366,15 @@ bool ReportPage::Print(QPagedPaintDevice& device) const {
     return painter.end();
 }
 
+QString ReportPage::DocumentTitle() const {
+    return QFileInfo(documentPath).fileName();
+}
+
 bool ReportPage::ExportPdf(const QString& fileName) const {
     QPdfWriter writer(fileName);
     writer.setPageLayout(A4Portrait());
     writer.setCreator(QStringLiteral("QEXENERGY 1.2"));
+    writer.setTitle(DocumentTitle());
     return Print(writer);
 }
 
@@ -346,6 +389,8 @@ bool ReportPage::ExportPicture(const QString& fileName) const {
                                 : file.dir().filePath(QStringLiteral("%1-%2.%3")
                                                           .arg(file.completeBaseName(),
                                                                QString::number(page + 1), file.suffix())));
+        picture.setTitle(DocumentTitle());
+        picture.setDescription(QStringLiteral("QEXENERGY 1.2"));
         picture.setResolution(static_cast<int>(kDotsPerInch));
         picture.setSize(paper.toSize());
         picture.setViewBox(QRectF(QPointF(0, 0), paper));

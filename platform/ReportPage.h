@@ -29,6 +29,9 @@ struct ReportControl {
     bool fitWidth = false;
     // Picture: drawn at its own size, 96 pixels per inch, clipped to the control.
     QImage picture;
+    // Rows of a picture taller than a page where it may go on onto the next page; a picture without
+    // them is printed whole on one page.
+    std::vector<int> breaks;
     bool centre = false;
     // In a PDF a lossless picture is kept exact; any other is stored as JPEG, which suits photographs.
     bool lossless = true;
@@ -37,7 +40,8 @@ struct ReportControl {
 };
 
 // A horizontal strip of the report. A band holding rich text (one at most) grows with the text
-// and, in the detail, breaks between its lines onto the next page.
+// and, in the detail, breaks between its lines onto the next page; a detail band whose picture has
+// rows to break at does the same. Nothing of the detail is printed over the footer.
 struct ReportBand {
     double height = 0.0; // millimetres
     bool enabled = true;
@@ -52,14 +56,18 @@ struct ReportBand {
 // footer bands at the bottom of every page, and a frame along the margins.
 class ReportPage : public QObject {
 public:
-    // One band on one page; the rich text rows from textFrom to textTo (pixels of its layout).
+    // One band on one page: of its text, or of its picture that goes on onto other pages, the part
+    // from `from` to `to` (pixels of the content), below the text's column headings from
+    // headingFrom to headingTo when the page repeats them.
     struct PlacedBand {
         const ReportBand* band;
         double top;    // pixels from the top of the paper
         double height; // pixels
-        double textFrom;
-        double textTo;
+        double from;
+        double to;
         bool firstPart;
+        double headingFrom;
+        double headingTo;
     };
     using Page = std::vector<PlacedBand>;
 
@@ -82,6 +90,11 @@ public:
 
     // Whether the preview offers the picture export besides the PDF export.
     bool pictureExport = false;
+    // Where the report's files go unless the user says otherwise, without an extension: printing
+    // to a file and the exports offer it, and its file name is the title of the documents.
+    QString documentPath;
+
+    QString DocumentTitle() const;
 
 protected:
     std::vector<ReportBand*> pageHeader;

@@ -23,15 +23,19 @@ ReportPreviewTexts& Texts() {
     return texts;
 }
 
-// Asks for a file name (the dialog adds the extension to a name typed without one) and writes the
-// export there.
-void Export(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
-            const std::function<bool(const QString&)>& write) {
-    const QString name = RunFileDialog(parent, {FileDialogKind::Save, title, filter, QString(), suffix});
+// Asks for a file name, offering the report's own (the dialog adds the extension to a name typed
+// without one), and writes the export there.
+void Export(QWidget* parent, const QString& title, const QString& filter, const QString& offered,
+            const QString& suffix, const std::function<bool(const QString&)>& write) {
+    const QString name = RunFileDialog(parent, {FileDialogKind::Save, title, filter, offered, suffix});
     if (name.isEmpty())
         return;
     if (!write(name))
         ShowMessageBox(parent, QString(Texts().notWritten).replace(QStringLiteral("%s"), name), title, 48);
+}
+
+QString Offered(const ReportPage& report, const QString& suffix) {
+    return report.documentPath.isEmpty() ? QString() : report.documentPath + "." + suffix;
 }
 
 } // namespace
@@ -55,6 +59,9 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
                                        QPageLayout::Millimeter));
     printer->setCopyCount(1);
     printer->setDuplex(QPrinter::DuplexNone);
+    // The print dialog makes its file name for printing to a file from this, and the printer's
+    // queue shows it.
+    printer->setDocName(report.DocumentTitle());
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [&report](QPrinter* device) { report.Print(*device); });
 
@@ -64,14 +71,14 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     QAction* pdf = tools->addAction(texts.exportPdf);
     pdf->setObjectName("exportPdf");
     QObject::connect(pdf, &QAction::triggered, window, [window, &report, texts] {
-        Export(window, texts.exportPdf, texts.pdfFilter, "pdf",
+        Export(window, texts.exportPdf, texts.pdfFilter, Offered(report, "pdf"), "pdf",
                [&report](const QString& name) { return report.ExportPdf(name); });
     });
     if (report.pictureExport) {
         QAction* picture = tools->addAction(texts.exportPicture);
         picture->setObjectName("exportPicture");
         QObject::connect(picture, &QAction::triggered, window, [window, &report, texts] {
-            Export(window, texts.exportPicture, texts.pictureFilter, "svg",
+            Export(window, texts.exportPicture, texts.pictureFilter, Offered(report, "svg"), "svg",
                    [&report](const QString& name) { return report.ExportPicture(name); });
         });
     }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,12 @@ inline void LoadLanguage(KaikkiData& data, const std::string& kieli) {
     const std::string sets = QEX_LANGUAGE_SETS_PATH;
     data.texts->LueTekstit(sets + "/" + kieli + "/lang001.dat");
     data.texts->LueTulosTekstit(sets + "/" + kieli + "/lang101.dat");
+}
+
+// A report under the test's folder, or under QEX_KEEP_REPORTS to be looked at afterwards.
+inline std::string KeptName(const std::string& folder, const std::string& name) {
+    const char* keep = std::getenv("QEX_KEEP_REPORTS");
+    return keep ? std::string(keep) + "/" + name : folder + "/" + name;
 }
 
 // The report's preview replaced by a PDF export for one call.
@@ -69,6 +77,39 @@ inline void LoadModelWithLongNames(KaikkiData& data, const std::string& kieli, i
                    " 1.2 x 1.4 m";
             table->MuutaKentta(k, 0, name.c_str(), nullptr, nullptr);
         }
+}
+
+// Copies of the model's first window in the first space, numbered from 1, until that space has
+// `ikkunat` windows.
+inline void AddWindows(KaikkiData& data, int ikkunat) {
+    RakOsaVektori& osat = *data.components;
+    const int ensimmainen = osat.HaeEnsimmainen(4);
+    ASSERT_GE(ensimmainen, 0);
+    int malli = -1;
+    int nyt = 0;
+    for (int k = ensimmainen; k < ensimmainen + osat.RyhmanMaara(4); ++k)
+        if (osat.HaeKokonais(k, 1) == 0 && osat.HaeKokonais(k, 2) > 0) {
+            ++nyt;
+            if (malli < 0)
+                malli = k;
+        }
+    ASSERT_GE(malli, 0);
+    std::array<std::string, 5> tekstit;
+    std::array<double, 10> luvut{};
+    std::array<int, 6> kokonaiset{};
+    for (int i = 0; i < 5; ++i)
+        osat.HaeKentta(malli, i, &tekstit[i], nullptr, nullptr);
+    for (int i = 0; i < 10; ++i)
+        luvut[i] = osat.HaeReaali(malli, i);
+    for (int i = 0; i < 6; ++i)
+        kokonaiset[i] = osat.HaeKokonais(malli, i);
+    for (int n = 1; nyt < ikkunat; ++n, ++nyt) {
+        tekstit[0] = "Window " + std::to_string(n) + ", triple glazing 1.2 x 1.4 m";
+        std::array<const char*, 5> osoittimet{};
+        for (int i = 0; i < 5; ++i)
+            osoittimet[i] = tekstit[i].c_str();
+        osat.Lisaa(osoittimet.data(), luvut.data(), kokonaiset.data());
+    }
 }
 
 // The energy results window of that model, shown at 900 x 700 and refreshed with it.

@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace longnames;
 
 namespace {
@@ -63,12 +61,6 @@ void ExpectInsideFrameWithWholeTitle(const std::string& pdf) {
     for (const QString& word : QString::fromStdString(kTitle).split(' '))
         EXPECT_NE(std::find(printed.begin(), printed.end(), word.toStdString()), printed.end())
             << word.toStdString();
-}
-
-// A report under the test's folder, or under QEX_KEEP_REPORTS to be looked at afterwards.
-std::string KeptName(const std::string& folder, const std::string& name) {
-    const char* keep = std::getenv("QEX_KEEP_REPORTS");
-    return keep ? std::string(keep) + "/" + name : folder + "/" + name;
 }
 
 TEST(ReportTitleAndLegend, LongTitleWrappedInsideTheFrameOfEveryReport) {
@@ -155,7 +147,7 @@ TEST(ReportTitleAndLegend, PrintedLegendHoldsTheWindowsTextsWhole) {
                             << item.text.toStdString();
                     }
                 }
-                const QImage picture = form.printPicture();
+                const QImage picture = form.printPicture().kuva;
                 EXPECT_EQ(picture.width(), 600);
                 EXPECT_EQ(picture.height(), 400 + std::ceil(PrintedLegend(entries, font, 600).height()));
                 EXPECT_LE(picture.width(), ReportPage::Pixels(175.9));
