@@ -193,7 +193,10 @@ void TEnerKulForm::Paivita(KaikkiData* data) {
     calculation->AsetaData(data);
     if (data) {
         Data = data;
-        numberSeparators = LanguageNumberSeparators(interfaceText(33, 32));
+        if (interfaceText(33, 32) != numberLanguage) {
+            numberLanguage = interfaceText(33, 32);
+            numberSeparators = LanguageNumberSeparators(numberLanguage);
+        }
         applyColourSetting();
         SBTNmk->setText(QString::fromStdString(Data->currency));
         Yksikkonimet[2] = Data->currency;

@@ -106,7 +106,8 @@ public:
     PointText legendText = PointText::Value;
     PointText series2Marks = PointText::Value;
     // The separators that the value formats' "," and "." stand for: those of the language set's
-    // language.
+    // language, named by its code.
+    std::string numberLanguage;
     NumberSeparators numberSeparators;
 
     QFrame* Panel3;
@@ -183,9 +184,9 @@ private:
     void drawChart(QPainter& painter, const QRectF& target);
     // The chart at `size` with its legend whole below it, as a picture shows it.
     void drawPicture(QPainter& painter, const QSizeF& size, const PrintedLegend& legend);
-    // The legend below the title at the chart's width and at most half its height; the plot
-    // takes the rest.
-    void placeLegend();
+    // The legend below the title at the chart's width and at most half its height; the plot takes
+    // the rest, less room on its right for the last value label.
+    void fitPlot();
     void setLegendEntries();
     void applyColourSetting();
     void setUpSeries();
@@ -201,6 +202,8 @@ private:
     void fitValueAxis();
     static constexpr double kTickSpacing = 100.0;
     double valueAxisWidth = 0.0;
+    // Half the last value label, pixels: how far it reaches past the plot on the right.
+    int valueLabelOverhang = 0;
     void clearResultText();
     // Tab stops of the result text and of its printed copy, points.
     static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};

@@ -88,7 +88,7 @@ void TEnerKulForm::createChart() {
     chartTitle->setZValue(100);
     chartLegend = new ChartLegend(Chart1, Chart1->legend()->font());
     chartLegend->setZValue(100);
-    connect(Chart1, &QGraphicsWidget::geometryChanged, this, &TEnerKulForm::placeLegend);
+    connect(Chart1, &QGraphicsWidget::geometryChanged, this, &TEnerKulForm::fitPlot);
 
     Series1 = new QPieSeries;
     Series1->setVisible(false);
@@ -131,12 +131,12 @@ void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target) {
     const QSizeF shown = Chart1->size();
     chartLegend->setVisible(false);
     Chart1->resize(target.size());
-    placeLegend();
+    fitPlot();
     Chart1->layout()->activate();
     Chart1->scene()->render(&painter, target, Chart1->geometry());
     chartLegend->setVisible(true);
     Chart1->resize(shown);
-    placeLegend();
+    fitPlot();
     Chart1->layout()->activate();
 }
 
@@ -145,14 +145,16 @@ void TEnerKulForm::drawPicture(QPainter& painter, const QSizeF& size, const Prin
     legend.draw(painter, QPointF(0, size.height()));
 }
 
-void TEnerKulForm::placeLegend() {
+void TEnerKulForm::fitPlot() {
     const qreal top = chartTitle->y() + std::ceil(QFontMetricsF(chartTitle->font()).height());
     const QSizeF size = Chart1->size();
     const qreal height = chartLegend->isVisible()
                              ? chartLegend->fitInto(size.width() - 2.0, (size.height() - top) / 2.0)
                              : 0.0;
     chartLegend->setPos(1.0, top);
-    const QMargins margins(1, static_cast<int>(std::ceil(top + height)), 1, 1);
+    // The last value label stands centred on the plot's right edge: its right half needs room.
+    const int right = 1 + (valueAxis->isVisible() ? valueLabelOverhang : 0);
+    const QMargins margins(1, static_cast<int>(std::ceil(top + height)), right, 1);
     if (Chart1->margins() != margins)
         Chart1->setMargins(margins);
 }
@@ -178,7 +180,7 @@ void TEnerKulForm::setLegendEntries() {
             entries.append({sarja->label(), sarja->brush()});
     }
     chartLegend->setEntries(entries);
-    placeLegend();
+    fitPlot();
 }
 
 void TEnerKulForm::applyColourSetting() {
@@ -351,6 +353,9 @@ void TEnerKulForm::fitValueAxis() {
         labels.append(QString::fromStdString(FormatFloat(format, alku + i * askel, numberSeparators)));
     // A label names one tick only: ticks closer than the decimals show get labels of their own.
     labels = DistinctNames(labels);
+    valueLabelOverhang = static_cast<int>(
+        std::ceil(QFontMetricsF(valueAxis->labelsFont()).horizontalAdvance(labels.back()) / 2.0));
+    fitPlot();
     valueAxis->setRange(alku, loppu);
     if (labels == valueAxis->categoriesLabels() && valueAxis->startValue() == alku)
         return;

@@ -28,6 +28,7 @@ QStringList ValueAxisLabels(TEnerKulForm& form) {
     QApplication::processEvents();
     form.Chart1->layout()->activate();
     const QRectF plot = form.Chart1->mapRectToScene(form.Chart1->plotArea());
+    const QRectF chart = form.Chart1->sceneBoundingRect();
     std::vector<std::pair<double, QString>> labels;
     for (QGraphicsItem* item : form.Chart1->scene()->items()) {
         const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -35,8 +36,13 @@ QStringList ValueAxisLabels(TEnerKulForm& form) {
             continue;
         const QRectF place = text->sceneBoundingRect();
         if (place.top() >= plot.bottom() - 1.0 && place.center().x() > plot.left() - 40.0 &&
-            place.center().x() < plot.right() + 40.0)
+            place.center().x() < plot.right() + 40.0) {
             labels.push_back({place.center().x(), text->toPlainText()});
+            // Whole inside the chart, the last one too.
+            const qreal halfText = QFontMetricsF(text->font()).horizontalAdvance(text->toPlainText()) / 2.0;
+            EXPECT_LE(place.center().x() + halfText, chart.right() + 0.5)
+                << text->toPlainText().toStdString();
+        }
     }
     std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList texts;
