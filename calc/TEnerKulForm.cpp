@@ -4,6 +4,7 @@
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
 #include "platform/Hint.h"
+#include "platform/LanguageNumbers.h"
 #include "platform/StringGridView.h"
 
 #include <QButtonGroup>
@@ -192,6 +193,10 @@ void TEnerKulForm::Paivita(KaikkiData* data) {
     calculation->AsetaData(data);
     if (data) {
         Data = data;
+        if (interfaceText(33, 32) != numberLanguage) {
+            numberLanguage = interfaceText(33, 32);
+            numberSeparators = LanguageNumberSeparators(numberLanguage);
+        }
         applyColourSetting();
         SBTNmk->setText(QString::fromStdString(Data->currency));
         Yksikkonimet[2] = Data->currency;

@@ -3,6 +3,7 @@
 #include "calc/PrintedLegend.h"
 #include "calc/ProjectTables.h"
 #include "calc/ResultFrame.h"
+#include "platform/FormatFloat.h"
 #include "platform/StringGrid.h"
 
 #include <array>
@@ -12,11 +13,13 @@
 #include <utility>
 
 class BarMarks;
+class ChartLegend;
 class QEXvektori;
 class StringGridView;
 
 class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QPieSlice;
 class QChart;
 class QChartView;
@@ -26,7 +29,6 @@ class QPainter;
 class QPieSeries;
 class QTabWidget;
 class QToolButton;
-class QValueAxis;
 
 // The energy results of one heated space for one subject, as a chart and as text, in kWh, as
 // shares, in money or in MJ. Everything shown is computed in the worksheet StringGrid1, which the
@@ -86,7 +88,7 @@ public:
     };
     PrintPicture printPicture();
     // What the window's legend shows now, each text with its value.
-    QList<PrintedLegend::Entry> legendEntries() const;
+    const QList<PrintedLegend::Entry>& legendEntries() const;
 
     std::array<double, 4> Yksikkokertoimet = {1.0, 1.0, 0.07, 3.6};
     int Yksikko = 0;
@@ -108,6 +110,10 @@ public:
     std::string valueFormat = "#,##0.# kWh";
     PointText legendText = PointText::Value;
     PointText series2Marks = PointText::Value;
+    // The separators that the value formats' "," and "." stand for: those of the language set's
+    // language, named by its code.
+    std::string numberLanguage;
+    NumberSeparators numberSeparators;
 
     QFrame* Panel3;
     QToolButton* SBTNkwh;
@@ -124,6 +130,8 @@ public:
     QChart* Chart1;
     QChartView* chartView;
     QGraphicsSimpleTextItem* chartTitle;
+    // The legend below the title; the chart's own legend stays hidden, as it cuts texts to one row.
+    ChartLegend* chartLegend;
     QPieSeries* Series1;
     QHorizontalStackedBarSeries* barSeries;
     QBarSet* Series2;
@@ -132,7 +140,8 @@ public:
     // their points in the same order.
     QBarCategoryAxis* periodAxis;
     BarMarks* barMarks;
-    QValueAxis* valueAxis;
+    // The values, labelled at their round ticks in the value formats' numbers.
+    QCategoryAxis* valueAxis;
     QTextEdit* RichEdit1;
     StringGrid StringGrid1;
     StringGridView* gridView;
@@ -176,9 +185,14 @@ private:
 
     // Chart and text.
     void createChart();
-    // The chart as it stands, drawn into the target at the target's size; without its legend the
-    // plot takes the legend's room.
-    void drawChart(QPainter& painter, const QRectF& target, bool legend = true);
+    // The chart as it stands without its legend, drawn into the target at the target's size.
+    void drawChart(QPainter& painter, const QRectF& target);
+    // The chart at `size` with its legend whole below it, as a picture shows it.
+    void drawPicture(QPainter& painter, const QSizeF& size, const PrintedLegend& legend);
+    // The legend below the title at the chart's width and at most half its height; the plot takes
+    // the rest, less room on its right for the last value label.
+    void fitPlot();
+    void setLegendEntries();
     void applyColourSetting();
     void setUpSeries();
     void addPiePoint(double arvo, const std::string& nimi);
@@ -193,6 +207,8 @@ private:
     void fitValueAxis();
     static constexpr double kTickSpacing = 100.0;
     double valueAxisWidth = 0.0;
+    // Half the last value label, pixels: how far it reaches past the plot on the right.
+    int valueLabelOverhang = 0;
     void clearResultText();
     // Tab stops of the result text and of its printed copy, points.
     static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};

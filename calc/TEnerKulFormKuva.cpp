@@ -3,6 +3,7 @@
 #include "calc/TEnerKulForm.h"
 
 #include "calc/BarMarks.h"
+#include "calc/ChartLegend.h"
 #include "data/KaikkiData.h"
 #include "platform/FormatFloat.h"
 
@@ -76,8 +77,7 @@ void TEnerKulForm::createChart() {
     Chart1->setBackgroundRoundness(0);
     Chart1->setPlotAreaBackgroundBrush(Qt::white);
     Chart1->setPlotAreaBackgroundVisible(true);
-    Chart1->legend()->setAlignment(Qt::AlignTop);
-    Chart1->legend()->setLabelColor(Qt::black);
+    Chart1->legend()->setVisible(false);
     // The title is left-aligned, which the chart's own title cannot be; the legend starts below it.
     chartTitle = new QGraphicsSimpleTextItem(Chart1);
     QFont titleFont = Chart1->titleFont();
@@ -86,7 +86,9 @@ void TEnerKulForm::createChart() {
     chartTitle->setBrush(Qt::black);
     chartTitle->setPos(kTitleIndent, 1.0);
     chartTitle->setZValue(100);
-    Chart1->setMargins(QMargins(1, 1 + QFontMetrics(titleFont).height(), 1, 1));
+    chartLegend = new ChartLegend(Chart1, Chart1->legend()->font());
+    chartLegend->setZValue(100);
+    connect(Chart1, &QGraphicsWidget::geometryChanged, this, &TEnerKulForm::fitPlot);
 
     Series1 = new QPieSeries;
     Series1->setVisible(false);
@@ -107,8 +109,8 @@ void TEnerKulForm::createChart() {
     // The axis draws its first category at the bottom whatever its reverse flag says, so the
     // periods go in from the last one on.
     periodAxis = new QBarCategoryAxis;
-    valueAxis = new QValueAxis;
-    valueAxis->setLabelFormat("%.0f");
+    valueAxis = new QCategoryAxis;
+    valueAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
         axis->setLabelsBrush(Qt::black);
     // A new width of the plot may want another number of ticks; small changes, such as the labels'
@@ -123,27 +125,62 @@ void TEnerKulForm::createChart() {
     barSeries->attachAxis(valueAxis);
 }
 
-void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target, bool legend) {
-    // The chart is laid out at the picture's size for the drawing and given back to its view.
+void TEnerKulForm::drawChart(QPainter& painter, const QRectF& target) {
+    // The chart is laid out at the picture's size for the drawing and given back to its view; the
+    // picture's legend goes below it, so the plot takes the legend's room.
     const QSizeF shown = Chart1->size();
-    const bool legendShown = Chart1->legend()->isVisible();
-    Chart1->legend()->setVisible(legendShown && legend);
+    chartLegend->setVisible(false);
     Chart1->resize(target.size());
-    Chart1->legend()->layout()->activate();
+    fitPlot();
     Chart1->layout()->activate();
     Chart1->scene()->render(&painter, target, Chart1->geometry());
-    Chart1->legend()->setVisible(legendShown);
+    chartLegend->setVisible(true);
     Chart1->resize(shown);
-    Chart1->legend()->layout()->activate();
+    fitPlot();
     Chart1->layout()->activate();
 }
 
-QList<PrintedLegend::Entry> TEnerKulForm::legendEntries() const {
+void TEnerKulForm::drawPicture(QPainter& painter, const QSizeF& size, const PrintedLegend& legend) {
+    drawChart(painter, QRectF(QPointF(0, 0), size));
+    legend.draw(painter, QPointF(0, size.height()));
+}
+
+void TEnerKulForm::fitPlot() {
+    const qreal top = chartTitle->y() + std::ceil(QFontMetricsF(chartTitle->font()).height());
+    const QSizeF size = Chart1->size();
+    const qreal height = chartLegend->isVisible()
+                             ? chartLegend->fitInto(size.width() - 2.0, (size.height() - top) / 2.0)
+                             : 0.0;
+    chartLegend->setPos(1.0, top);
+    // The last value label stands centred on the plot's right edge: its right half needs room.
+    const int right = 1 + (valueAxis->isVisible() ? valueLabelOverhang : 0);
+    const QMargins margins(1, static_cast<int>(std::ceil(top + height)), right, 1);
+    if (Chart1->margins() != margins)
+        Chart1->setMargins(margins);
+}
+
+const QList<PrintedLegend::Entry>& TEnerKulForm::legendEntries() const {
+    return chartLegend->entries();
+}
+
+void TEnerKulForm::setLegendEntries() {
     QList<PrintedLegend::Entry> entries;
-    for (QLegendMarker* marker : Chart1->legend()->markers())
-        if (marker->isVisible() && marker->series()->isVisible())
-            entries.append({marker->label(), marker->brush()});
-    return entries;
+    if (Kuvatyyppi == 1) {
+        const double summa = Series1->sum();
+        for (const QPieSlice* sektori : Series1->slices()) {
+            const std::string arvo =
+                legendText == PointText::Value
+                    ? FormatFloat(valueFormat, sektori->value(), numberSeparators)
+                    : FormatFloat(kPercentFormat, summa > 0.0 ? 100.0 * sektori->value() / summa : 0.0,
+                                  numberSeparators);
+            entries.append({sektori->label() + "  " + QString::fromStdString(arvo), sektori->brush()});
+        }
+    } else if (IsBalanceSubject(Tarkastelukohde)) {
+        for (const QBarSet* sarja : {Series2, Series3})
+            entries.append({sarja->label(), sarja->brush()});
+    }
+    chartLegend->setEntries(entries);
+    fitPlot();
 }
 
 void TEnerKulForm::applyColourSetting() {
@@ -193,8 +230,6 @@ void TEnerKulForm::setUpSeries() {
     barSeries->setVisible(Kuvatyyppi != 1);
     periodAxis->setVisible(Kuvatyyppi != 1);
     valueAxis->setVisible(Kuvatyyppi != 1);
-    for (QLegendMarker* merkki : Chart1->legend()->markers(barSeries))
-        merkki->setVisible(tase && Kuvatyyppi != 1);
 }
 
 void TEnerKulForm::addPiePoint(double arvo, const std::string& nimi) {
@@ -267,23 +302,14 @@ void TEnerKulForm::fillPie() {
 }
 
 void TEnerKulForm::applyUnitFormats() {
-    const double summa = Series1->sum();
-    const QList<QLegendMarker*> merkit = Chart1->legend()->markers(Series1);
-    for (int i = 0; i < merkit.size() && i < Series1->count(); ++i) {
-        const QPieSlice* sektori = Series1->slices().at(i);
-        const std::string arvo =
-            legendText == PointText::Value
-                ? FormatFloat(valueFormat, sektori->value())
-                : FormatFloat(kPercentFormat, summa > 0.0 ? 100.0 * sektori->value() / summa : 0.0);
-        merkit[i]->setLabel(sektori->label() + "  " + QString::fromStdString(arvo));
-    }
+    setLegendEntries();
     // In shares the bars hold the shares already.
     const std::string& format = series2Marks == PointText::Value ? valueFormat : kPercentFormat;
     QList<qreal> values;
     QStringList texts;
     for (int i = 0; i < Series2->count(); ++i) {
         values.append(Series2->at(i));
-        texts.append(QString::fromStdString(FormatFloat(format, Series2->at(i))));
+        texts.append(QString::fromStdString(FormatFloat(format, Series2->at(i), numberSeparators)));
     }
     barMarks->setMarks(values, texts, Series2->labelFont(), Series2->brush());
 }
@@ -314,13 +340,29 @@ void TEnerKulForm::fitValueAxis() {
         }
     const double alku = std::floor(pienin / askel + 1e-9) * askel;
     const double loppu = std::ceil(suurin / askel - 1e-9) * askel;
-    valueAxis->setRange(alku, loppu);
-    valueAxis->setTickCount(static_cast<int>(std::lround((loppu - alku) / askel)) + 1);
-    // As many decimals as the tick step needs, at most three.
+    // As many decimals as the tick step needs, at most three, in the numbers of the value formats.
     int desimaalit = 0;
     for (double kerrottu = askel;
          desimaalit < 3 && std::fabs(kerrottu - std::round(kerrottu)) > 1e-6 * std::max(1.0, kerrottu);
          kerrottu *= 10.0)
         ++desimaalit;
-    valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(desimaalit));
+    const std::string format = "#,##0" + (desimaalit > 0 ? "." + std::string(desimaalit, '0') : "");
+    const int tickCount = static_cast<int>(std::lround((loppu - alku) / askel)) + 1;
+    QStringList labels;
+    for (int i = 0; i < tickCount; ++i)
+        labels.append(QString::fromStdString(FormatFloat(format, alku + i * askel, numberSeparators)));
+    // A label names one tick only: ticks closer than the decimals show get labels of their own.
+    labels = DistinctNames(labels);
+    valueLabelOverhang = static_cast<int>(
+        std::ceil(QFontMetricsF(valueAxis->labelsFont()).horizontalAdvance(labels.back()) / 2.0));
+    fitPlot();
+    valueAxis->setRange(alku, loppu);
+    if (labels == valueAxis->categoriesLabels() && valueAxis->startValue() == alku)
+        return;
+    for (const QString& label : valueAxis->categoriesLabels())
+        valueAxis->remove(label);
+    // The first tick is the end of an empty category: the axis labels category ends only.
+    valueAxis->setStartValue(alku);
+    for (int i = 0; i < tickCount; ++i)
+        valueAxis->append(labels[i], alku + i * askel);
 }

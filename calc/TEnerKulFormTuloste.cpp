@@ -1,6 +1,7 @@
 // The energy results window's menu commands: the print preview and the two clipboard copies.
 #include "calc/TEnerKulForm.h"
 
+#include "calc/ChartLegend.h"
 #include "calc/ReportDocument.h"
 #include "calc/TQRenergiankulutus.h"
 #include "data/KaikkiData.h"
@@ -27,19 +28,16 @@ constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
 } // namespace
 
 TEnerKulForm::PrintPicture TEnerKulForm::printPicture() {
-    // The chart's own legend cuts its texts to fit beside each other; the picture's legend keeps
-    // them whole, in as many columns as the picture's width holds.
     constexpr int kWidth = 600;
     constexpr int kChartHeight = 400;
-    const PrintedLegend selite(legendEntries(), Chart1->legend()->font(), kWidth);
+    const PrintedLegend selite(legendEntries(), chartLegend->font(), kWidth);
     PrintPicture kuva{
         QImage(kWidth, kChartHeight + static_cast<int>(std::ceil(selite.height())), QImage::Format_RGB16),
         {}};
     kuva.kuva.fill(Qt::white);
     {
         QPainter piirto(&kuva.kuva);
-        drawChart(piirto, QRectF(0, 0, kWidth, kChartHeight), false);
-        selite.draw(piirto, QPointF(0, kChartHeight));
+        drawPicture(piirto, QSizeF(kWidth, kChartHeight), selite);
     }
     for (const qreal rivi : selite.rowBreaks())
         kuva.katkot.push_back(kChartHeight + qRound(rivi));
@@ -74,12 +72,15 @@ void TEnerKulForm::Leikkaatekstitulosleikepydlle1Click() {
 }
 
 void TEnerKulForm::Leikkaakuvaleikepydlle1Click() {
-    const QSize koko = chartView->size();
+    // As the window shows it, with the legend whole below the chart rather than scrolled.
+    const QSize kaavio = chartView->size();
+    const PrintedLegend selite(legendEntries(), chartLegend->font(), kaavio.width());
+    const QSize koko(kaavio.width(), kaavio.height() + static_cast<int>(std::ceil(selite.height())));
     QImage kuva(koko, QImage::Format_RGB32);
     kuva.fill(Qt::white);
     {
         QPainter piirto(&kuva);
-        drawChart(piirto, QRectF(QPointF(0, 0), koko));
+        drawPicture(piirto, kaavio, selite);
     }
     QByteArray svg;
     {
@@ -89,7 +90,7 @@ void TEnerKulForm::Leikkaakuvaleikepydlle1Click() {
         vektorikuva.setSize(koko);
         vektorikuva.setViewBox(QRect(QPoint(0, 0), koko));
         QPainter piirto(&vektorikuva);
-        drawChart(piirto, QRectF(QPointF(0, 0), koko));
+        drawPicture(piirto, kaavio, selite);
     }
     auto* leike = new QMimeData;
     leike->setImageData(kuva);

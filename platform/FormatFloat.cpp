@@ -16,7 +16,7 @@ std::string Fixed(double value, int decimals) {
 
 } // namespace
 
-std::string FormatFloat(const std::string& format, double value) {
+std::string FormatFloat(const std::string& format, double value, const NumberSeparators& separators) {
     const std::size_t maskEnd = format.find_first_not_of("#0,.");
     const std::string mask = format.substr(0, maskEnd);
     const std::string rest = maskEnd == std::string::npos ? std::string() : format.substr(maskEnd);
@@ -42,12 +42,12 @@ std::string FormatFloat(const std::string& format, double value) {
         integerPart.insert(0, "0");
     if (grouped)
         for (int i = static_cast<int>(integerPart.size()) - 3; i > 0; i -= 3)
-            integerPart.insert(static_cast<std::size_t>(i), ",");
+            integerPart.insert(static_cast<std::size_t>(i), separators.thousands);
 
     const bool negative = value < 0.0 && digits.find_first_of("123456789") != std::string::npos;
     std::string text = negative ? "-" : "";
     text += integerPart;
     if (!decimalPart.empty())
-        text += "." + decimalPart;
+        text += separators.decimal + decimalPart;
     return text + rest;
 }

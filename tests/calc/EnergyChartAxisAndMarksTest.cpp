@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 using namespace longnames;
 
@@ -26,6 +28,7 @@ QStringList ValueAxisLabels(TEnerKulForm& form) {
     QApplication::processEvents();
     form.Chart1->layout()->activate();
     const QRectF plot = form.Chart1->mapRectToScene(form.Chart1->plotArea());
+    const QRectF chart = form.Chart1->sceneBoundingRect();
     std::vector<std::pair<double, QString>> labels;
     for (QGraphicsItem* item : form.Chart1->scene()->items()) {
         const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -33,8 +36,13 @@ QStringList ValueAxisLabels(TEnerKulForm& form) {
             continue;
         const QRectF place = text->sceneBoundingRect();
         if (place.top() >= plot.bottom() - 1.0 && place.center().x() > plot.left() - 40.0 &&
-            place.center().x() < plot.right() + 40.0)
+            place.center().x() < plot.right() + 40.0) {
             labels.push_back({place.center().x(), text->toPlainText()});
+            // Whole inside the chart, the last one too.
+            const qreal halfText = QFontMetricsF(text->font()).horizontalAdvance(text->toPlainText()) / 2.0;
+            EXPECT_LE(place.center().x() + halfText, chart.right() + 0.5)
+                << text->toPlainText().toStdString();
+        }
     }
     std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList texts;
@@ -43,9 +51,22 @@ QStringList ValueAxisLabels(TEnerKulForm& form) {
     return texts;
 }
 
+// A label's number, written with the separators of the language set. The drawn text gives its
+// no-break spaces back as plain ones.
+double LabelNumber(const QString& label, const std::string& kieli, bool* number) {
+    QString plain = label;
+    plain.remove(QChar(0x200B));
+    if (kieli == "fi")
+        plain.remove(QChar(0x00A0)).remove(' ').replace(',', '.');
+    else
+        plain.remove(',');
+    return plain.toDouble(number);
+}
+
 // One set of ticks from the axis's minimum to its maximum, a step of 1, 2, 2.5 or 5 times a power of
-// ten apart.
-void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step) {
+// ten apart, about one per 100 pixels of the plot's width: as many as that gives (at least 2, at
+// most 10), and not fewer than the largest round step allows.
+void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step, const std::string& kieli) {
     SCOPED_TRACE(step);
     const QStringList labels = ValueAxisLabels(form);
     std::string shown;
@@ -58,7 +79,7 @@ void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step) {
     std::vector<double> ticks;
     for (const QString& label : labels) {
         bool number = false;
-        ticks.push_back(QString(label).remove(',').toDouble(&number));
+        ticks.push_back(LabelNumber(label, kieli, &number));
         EXPECT_TRUE(number) << shown;
     }
     const double interval = ticks[1] - ticks[0];
@@ -69,6 +90,11 @@ void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step) {
     EXPECT_TRUE(std::fabs(mantissa - 1.0) < 1e-6 || std::fabs(mantissa - 2.0) < 1e-6 ||
                 std::fabs(mantissa - 2.5) < 1e-6 || std::fabs(mantissa - 5.0) < 1e-6)
         << shown;
+    const int target = std::clamp(static_cast<int>(form.Chart1->plotArea().width() / 100.0), 2, 10);
+    const int intervals = static_cast<int>(labels.size()) - 1;
+    EXPECT_LE(intervals, target + 1) << shown << "for a plot " << form.Chart1->plotArea().width() << " wide";
+    EXPECT_GE(intervals, std::ceil(target / 2.5))
+        << shown << "for a plot " << form.Chart1->plotArea().width() << " wide";
     EXPECT_NEAR(ticks.front(), form.valueAxis->min(), 1e-6 * interval) << shown;
     EXPECT_NEAR(ticks.back(), form.valueAxis->max(), 1e-6 * interval) << shown;
     // The longest bar within the axis.
@@ -88,39 +114,60 @@ TEST(EnergyChartAxis, OneSetOfRoundTicksAfterEveryChange) {
             f.CBmitatark->setCurrentIndex(position);
             f.CBmitatarkChange();
         };
-        ExpectOneSetOfRoundTicks(f, "heat losses in kWh");
+        ExpectOneSetOfRoundTicks(f, "heat losses in kWh", kieli);
         const QStringList first = ValueAxisLabels(f);
         f.SBTNprosClick();
-        ExpectOneSetOfRoundTicks(f, "in %");
+        ExpectOneSetOfRoundTicks(f, "in %", kieli);
         f.SBTNjouleClick();
-        ExpectOneSetOfRoundTicks(f, "in MJ");
+        ExpectOneSetOfRoundTicks(f, "in MJ", kieli);
         f.SBTNmkClick();
-        ExpectOneSetOfRoundTicks(f, "in money");
+        ExpectOneSetOfRoundTicks(f, "in money", kieli);
         f.SBTNkwhClick();
         for (int position = 0; position < f.CBmitatark->count(); ++position) {
             subject(position);
-            ExpectOneSetOfRoundTicks(f, "subject " + std::to_string(position));
+            ExpectOneSetOfRoundTicks(f, "subject " + std::to_string(position), kieli);
             f.SBTNprosClick();
-            ExpectOneSetOfRoundTicks(f, "subject " + std::to_string(position) + " in %");
+            ExpectOneSetOfRoundTicks(f, "subject " + std::to_string(position) + " in %", kieli);
             f.SBTNkwhClick();
         }
         subject(0);
         // The same bars at the same width, the same ticks, whatever came before.
         EXPECT_EQ(ValueAxisLabels(f), first);
-        for (const QSize size : {QSize(520, 420), QSize(1400, 900), QSize(700, 560)}) {
+        // More width, more ticks.
+        std::map<int, qsizetype> ticksAtWidth;
+        for (const QSize size : {QSize(360, 420), QSize(520, 420), QSize(1400, 900), QSize(2400, 900),
+                                 QSize(700, 560), QSize(900, 700)}) {
             f.resize(size);
-            ExpectOneSetOfRoundTicks(f, "window " + std::to_string(size.width()));
+            ExpectOneSetOfRoundTicks(f, "window " + std::to_string(size.width()), kieli);
+            ticksAtWidth[size.width()] = ValueAxisLabels(f).size();
         }
+        EXPECT_LT(ticksAtWidth[360], ticksAtWidth[1400]);
+        EXPECT_EQ(ValueAxisLabels(f), first);
         f.printPicture();
-        ExpectOneSetOfRoundTicks(f, "after the printout's picture");
+        ExpectOneSetOfRoundTicks(f, "after the printout's picture", kieli);
         f.SBPiirasClick();
         EXPECT_TRUE(ValueAxisLabels(f).isEmpty());
         f.SBpilaritClick();
-        ExpectOneSetOfRoundTicks(f, "bars again");
+        ExpectOneSetOfRoundTicks(f, "bars again", kieli);
         for (int space = 0; space < f.CBmitkatilat->count(); ++space) {
             f.CBmitkatilat->setCurrentIndex(space);
             f.CBmitkatilatChange();
-            ExpectOneSetOfRoundTicks(f, "space " + std::to_string(space));
+            ExpectOneSetOfRoundTicks(f, "space " + std::to_string(space), kieli);
+        }
+        // The state reached after all that, and the same state in a window opened afresh: the same
+        // ticks.
+        for (const int position : {3, 9}) {
+            SCOPED_TRACE("reached two ways, subject " + std::to_string(position));
+            subject(position);
+            f.SBTNjouleClick();
+            KaikkiData again;
+            auto fresh = EnergyWindow(again, kieli, 1);
+            fresh->CBmitkatilat->setCurrentIndex(f.CBmitkatilat->currentIndex());
+            fresh->CBmitkatilatChange();
+            fresh->CBmitatark->setCurrentIndex(position);
+            fresh->CBmitatarkChange();
+            fresh->SBTNjouleClick();
+            EXPECT_EQ(ValueAxisLabels(*fresh), ValueAxisLabels(f));
         }
     }
 }

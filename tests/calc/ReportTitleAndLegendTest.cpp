@@ -1,6 +1,7 @@
 // A long project title and long names in the printouts: the title is wrapped inside the frame in
 // every report, and the printed chart's legend shows the window's legend texts whole.
 #include "LongNamesProject.h"
+#include "calc/ChartLegend.h"
 #include "calc/PrintedLegend.h"
 #include "calc/TEnerKulForm.h"
 #include "calc/TIVtulosForm.h"
@@ -120,19 +121,23 @@ TEST(ReportTitleAndLegend, PrintedLegendHoldsTheWindowsTextsWhole) {
             form.CBmitatarkChange();
             for (void (TEnerKulForm::*unit)() : {&TEnerKulForm::SBTNkwhClick, &TEnerKulForm::SBTNprosClick}) {
                 (form.*unit)();
+                // The window's legend places its entries down the columns: the same texts, in its order.
                 QStringList shown;
-                for (const QLegendMarker* marker : form.Chart1->legend()->markers(form.Series1))
-                    shown.append(marker->label());
+                for (const PrintedLegend::Item& item : form.chartLegend->items())
+                    shown.append(item.text);
                 ASSERT_FALSE(shown.isEmpty());
                 const QList<PrintedLegend::Entry> entries = form.legendEntries();
                 QStringList printed;
                 for (const PrintedLegend::Entry& entry : entries)
                     printed.append(entry.text);
-                EXPECT_EQ(printed, shown);
+                shown.sort();
+                QStringList sorted = printed;
+                sorted.sort();
+                EXPECT_EQ(sorted, shown);
                 EXPECT_TRUE(printed.front().endsWith(unit == &TEnerKulForm::SBTNprosClick ? "%" : "kWh"))
                     << printed.front().toStdString();
 
-                const QFont font = form.Chart1->legend()->font();
+                const QFont font = form.chartLegend->font();
                 const QFontMetricsF metrics(font);
                 for (const qreal width : {600.0, 250.0}) {
                     const PrintedLegend legend(entries, font, width);

@@ -1,5 +1,6 @@
 #include "EnergyWindowProject.h"
 #include "EnergyWindowTesting.h"
+#include "calc/ChartLegend.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,8 +95,10 @@ TEST(EnergyChart, SliceBordersAfterRefresh) {
             fills.insert({slice->brush().color().rgb(), slice->brush().style()});
         }
         EXPECT_EQ(fills.size(), 7u);
-        for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->Series1))
-            EXPECT_EQ(marker->pen().color(), QColor(Qt::black));
+        const QList<PrintedLegend::Entry> legend = form->legendEntries();
+        ASSERT_EQ(legend.size(), 7);
+        for (int i = 0; i < legend.size(); ++i)
+            EXPECT_EQ(legend[i].brush, form->Series1->slices()[i]->brush());
     }
 }
 
@@ -103,13 +106,13 @@ TEST(EnergyChart, SliceBordersAfterRefresh) {
 using SliceLook = std::tuple<QString, qreal, QRgb, QRgb, int, QString, QRgb, int>;
 std::vector<SliceLook> PieLook(const TEnerKulForm& form) {
     std::vector<SliceLook> look;
-    const QList<QLegendMarker*> markers = form.Chart1->legend()->markers(form.Series1);
+    const QList<PrintedLegend::Entry> legend = form.legendEntries();
     const QList<QPieSlice*> slices = form.Series1->slices();
-    EXPECT_EQ(markers.size(), slices.size());
-    for (qsizetype i = 0; i < slices.size() && i < markers.size(); ++i)
+    EXPECT_EQ(legend.size(), slices.size());
+    for (qsizetype i = 0; i < slices.size() && i < legend.size(); ++i)
         look.emplace_back(slices[i]->label(), slices[i]->value(), slices[i]->pen().color().rgb(),
-                          slices[i]->brush().color().rgb(), slices[i]->brush().style(), markers[i]->label(),
-                          markers[i]->brush().color().rgb(), markers[i]->brush().style());
+                          slices[i]->brush().color().rgb(), slices[i]->brush().style(), legend[i].text,
+                          legend[i].brush.color().rgb(), legend[i].brush.style());
     return look;
 }
 
@@ -206,7 +209,8 @@ TEST(EnergyChart, LeftAlignedTitle) {
     const QRectF title = form->chartTitle->mapRectToItem(form->Chart1, form->chartTitle->boundingRect());
     EXPECT_LT(title.left(), 10.0);
     EXPECT_GT(title.top(), 0.0);
-    EXPECT_LE(title.bottom(), form->Chart1->legend()->geometry().top());
+    EXPECT_LE(title.bottom(),
+              form->chartLegend->mapRectToItem(form->Chart1, form->chartLegend->boundingRect()).top());
     EXPECT_TRUE(form->Chart1->title().isEmpty());
 
     form->Leikkaakuvaleikepydlle1->trigger();

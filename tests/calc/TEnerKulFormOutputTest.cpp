@@ -2,6 +2,7 @@
 #include "EnergyWindowProject.h"
 #include "EnergyWindowTesting.h"
 #include "PdfTools.h"
+#include "calc/ChartLegend.h"
 #include "calc/TQRenergiankulutus.h"
 #include "platform/ReportPreview.h"
 
@@ -139,7 +140,8 @@ TEST(EnergyOutput, CopyText) {
     EXPECT_FALSE(form->RichEdit1->textCursor().hasSelection());
 }
 
-// The chart goes to the clipboard as a picture and as an SVG vector picture, legend included.
+// The chart goes to the clipboard as a picture and as an SVG vector picture, at the size the window
+// shows it with its legend whole below it.
 TEST(EnergyOutput, CopyChart) {
     auto data = TwoPeriodProject();
     for (const auto& [kind, legendText] :
@@ -152,7 +154,10 @@ TEST(EnergyOutput, CopyChart) {
         ASSERT_NE(copied, nullptr);
         ASSERT_TRUE(copied->hasImage());
         const QImage picture = qvariant_cast<QImage>(copied->imageData());
-        EXPECT_EQ(picture.size(), form->chartView->size());
+        const PrintedLegend legend(form->legendEntries(), form->chartLegend->font(),
+                                   form->chartView->width());
+        EXPECT_EQ(picture.size(),
+                  form->chartView->size() + QSize(0, static_cast<int>(std::ceil(legend.height()))));
         if (kind == 2)
             EXPECT_GT(PixelsOf(picture, QColor(0, 128, 0)), 100);
         else
@@ -234,24 +239,25 @@ TEST(EnergyOutput, PrintPreview) {
 TEST(EnergyOutput, ValueAxisDecimals) {
     struct Case {
         double price;
-        QString format;
+        QString first;
         double step;
     };
-    const std::vector<Case> cases = {{0.1, "%.0f", 2.0},
-                                     {0.01, "%.1f", 0.2},
-                                     {0.0005, "%.2f", 0.01},
-                                     {0.0002, "%.3f", 0.005},
-                                     {0.00001, "%.3f", 0.0002}};
+    const std::vector<Case> cases = {{0.1, "0", 2.0},
+                                     {0.01, "0.0", 0.2},
+                                     {0.0005, "0.00", 0.01},
+                                     {0.0002, "0.000", 0.005},
+                                     {0.00001, "0.000", 0.0002}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         auto data = TwoPeriodProject();
         data->spaces->MuutaKentta(0, 9, nullptr, &c.price, nullptr);
         auto form = OpenWindow(*data, 0, 2);
         form->SBTNmkClick();
-        const double step =
-            (form->valueAxis->max() - form->valueAxis->min()) / (form->valueAxis->tickCount() - 1);
-        EXPECT_NEAR(step, c.step, 1e-9);
-        EXPECT_EQ(form->valueAxis->labelFormat(), c.format);
+        const QStringList labels = form->valueAxis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_NEAR(form->valueAxis->endValue(labels[1]) - form->valueAxis->endValue(labels[0]), c.step,
+                    1e-9);
+        EXPECT_EQ(labels[0], c.first);
     }
 }
 

@@ -239,8 +239,8 @@ TEST(EnergyWindow, Units) {
                       Row("4", "Components total", {{4, c.values[4]}})}));
         EXPECT_EQ(form->chartTitle->text().toStdString(), c.title);
         QStringList legend;
-        for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->Series1))
-            legend << marker->label();
+        for (const PrintedLegend::Entry& entry : form->legendEntries())
+            legend << entry.text;
         EXPECT_EQ(legend, c.legend);
     }
 }
@@ -442,8 +442,12 @@ TEST(EnergyWindow, SeriesSetUp) {
         EXPECT_EQ(form->barSeries->isVisible(), c.kind == 2);
         EXPECT_EQ(form->barSeries->barSets().contains(form->Series3), c.balance);
         EXPECT_EQ(form->barMarks->isVisible(), !c.balance);
-        for (const QLegendMarker* marker : form->Chart1->legend()->markers(form->barSeries))
-            EXPECT_EQ(marker->isVisible(), c.balance && c.kind == 2);
+        if (c.kind == 2) {
+            QStringList legend;
+            for (const PrintedLegend::Entry& entry : form->legendEntries())
+                legend << entry.text;
+            EXPECT_EQ(legend, c.balance ? QStringList({c.series2, c.series3}) : QStringList());
+        }
     }
 }
 
