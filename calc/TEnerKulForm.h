@@ -188,13 +188,19 @@ private:
     void fitValueAxis();
     static constexpr double kTickSpacing = 100.0;
     double valueAxisWidth = 0.0;
-    void clearResultText();
     // Tab stops of the result text and of its printed copy, points.
     static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};
+    // A line waits in `pendingLines` (blue in colour when asked) until showLines makes the waiting
+    // lines the result text.
     void appendLine(const std::string& teksti, bool sininen);
+    void showLines();
     void writeResults(double yhteensa);
 
-    bool resultTextEmpty = true;
+    struct PendingLine {
+        QString text;
+        bool blue;
+    };
+    QList<PendingLine> pendingLines;
 
     QList<std::pair<QString, qreal>> pendingSlices;
     QList<qreal> pendingSeries2;

@@ -3,6 +3,7 @@
 
 #include "calc/TQRenergiankulutus.h"
 #include "data/KaikkiData.h"
+#include "platform/TabColumns.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -16,13 +17,6 @@
 #include <QtCharts>
 
 #include <cmath>
-
-namespace {
-
-// Tab stops of the printed heading, points.
-constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
-
-} // namespace
 
 QImage TEnerKulForm::printPicture() {
     // The chart's own legend cuts its texts to fit beside each other; the picture's legend keeps
@@ -44,7 +38,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     const QImage kuva = printPicture();
     if (Data) {
         REtulos1->setPlainText(QString::fromStdString(Data->headerText));
-        setTabStops(*REtulos1, kHeadingTabStops);
+        SetTabStops(*REtulos1, TextPictureReport::kProjectTextStops);
     }
     Paivita(nullptr);
     // The result text goes through the clipboard so that its colours come along; the clipboard
@@ -52,7 +46,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     copyText(RichEdit1);
     REtulos2->clear();
     REtulos2->paste();
-    setColumnStops(*REtulos2, kTextTabStops);
+    SetColumnStops(*REtulos2, kTextTabStops);
     if (QRenergiankulutus) {
         QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva, Data);
         QRenergiankulutus->Preview();

@@ -6,6 +6,7 @@
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
 #include "platform/BusyCursor.h"
+#include "platform/TabColumns.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -121,7 +122,7 @@ void TulosIkkuna::showText() {
     QTextCursor kursori(resultView->document());
     kursori.beginEditBlock();
     resultView->document()->clear();
-    kursori.setBlockFormat(columnStops(*resultView, pendingText, kResultTabStops));
+    kursori.setBlockFormat(ColumnStops(*resultView, pendingText, QChar::ParagraphSeparator, kResultTabStops));
     kursori.insertText(pendingText);
     kursori.endEditBlock();
     pendingText.clear();
@@ -171,7 +172,7 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
     if (Data) {
         REotsikko->clear();
         QTextCursor kursori(REotsikko->document());
-        kursori.setBlockFormat(tabStops(*REotsikko, otsikonSarkaimet));
+        kursori.setBlockFormat(TabStops(*REotsikko, otsikonSarkaimet));
         kursori.insertText(QString::fromStdString(Data->headerText));
     }
     if (QRkeskiarvoU) {
