@@ -69,8 +69,9 @@ TEST(TabColumns, StopsEqualThoseOfEveryFieldDrawn) {
         };
         for (const QStringList& lines : cases) {
             SCOPED_TRACE(lines.join(" | ").toStdString());
-            EXPECT_EQ(ColumnStops(lines.join(QChar::ParagraphSeparator), QChar::ParagraphSeparator, font, least),
-                      EveryFieldDrawn(lines, font, least));
+            EXPECT_EQ(
+                ColumnStops(lines.join(QChar::ParagraphSeparator), QChar::ParagraphSeparator, font, least),
+                EveryFieldDrawn(lines, font, least));
         }
     }
 }
