@@ -4,7 +4,6 @@
 #include "data/KaikkiData.h"
 #include "data/TilaVektori.h"
 #include "platform/BusyCursor.h"
-#include "platform/TabColumns.h"
 #include "platform/TextSnapshotMimeData.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -178,35 +176,6 @@ void ResultFrame::Panel1Resize() {
     CBmitkatilat->setGeometry(w + 8, CBmitkatilat->y(), w, CBmitkatilat->height());
     Label1->move(8, Label1->y());
     Label2->move(w + 12, Label2->y());
-}
-
-std::vector<double> ResultFrame::pixelStops(const QTextEdit& teksti, std::span<const double> pisteet) {
-    const double pikseleita = teksti.logicalDpiX() / 72.0;
-    std::vector<double> pikseleina;
-    for (const double piste : pisteet)
-        pikseleina.push_back(piste * pikseleita);
-    return pikseleina;
-}
-
-QTextBlockFormat ResultFrame::tabStops(const QTextEdit& teksti, std::span<const double> pisteet) {
-    return StopsFormat(pixelStops(teksti, pisteet));
-}
-
-void ResultFrame::setTabStops(QTextEdit& teksti, std::span<const double> pisteet) {
-    QTextCursor kaikki(teksti.document());
-    kaikki.select(QTextCursor::Document);
-    kaikki.mergeBlockFormat(tabStops(teksti, pisteet));
-}
-
-void ResultFrame::setColumnStops(QTextEdit& teksti, std::span<const double> pisteet) {
-    SetColumnStops(*teksti.document(), pixelStops(teksti, pisteet));
-}
-
-QTextBlockFormat ResultFrame::columnStops(const QTextEdit& teksti, const QString& rivit,
-                                          std::span<const double> pisteet) {
-    const QList<double> paikat = ColumnStops(rivit, QChar::ParagraphSeparator,
-                                             teksti.document()->defaultFont(), pixelStops(teksti, pisteet));
-    return StopsFormat(std::span(paikat.constData(), paikat.size()));
 }
 
 void ResultFrame::copyText(QTextEdit* teksti) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 class KaikkiData;
 class TEnergiaLaskenta;
@@ -16,7 +15,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QTextBlockFormat;
 class QTextEdit;
 
 // What every result window shares: the top panel with the subject and space lists, the window
@@ -80,20 +78,6 @@ protected:
     std::string titleLine() const;
     // The whole text to the clipboard as HTML and plain text, leaving no selection.
     static void copyText(QTextEdit* teksti);
-    // A paragraph with left tab stops at these positions in points, placed for the edit's screen; a
-    // printout lays the text out at its own resolution and keeps the stops at the same points.
-    static QTextBlockFormat tabStops(const QTextEdit& teksti, std::span<const double> pisteet);
-    // Every paragraph of the edit gets those tab stops.
-    static void setTabStops(QTextEdit& teksti, std::span<const double> pisteet);
-    // Every paragraph gets the same stops, at these points or further right where a field of some
-    // line is wider, so that each field stands under the field of the same number above it.
-    static void setColumnStops(QTextEdit& teksti, std::span<const double> pisteet);
-    // A paragraph with those stops for the lines, separated by paragraph separators, that the edit is
-    // about to show in its own font.
-    static QTextBlockFormat columnStops(const QTextEdit& teksti, const QString& rivit,
-                                        std::span<const double> pisteet);
-    // Positions in points as the edit's screen pixels.
-    static std::vector<double> pixelStops(const QTextEdit& teksti, std::span<const double> pisteet);
 
     QMenu* menu;
 

@@ -171,8 +171,8 @@ void TEnerKulForm::AsetaTekstit() {
 
 void TEnerKulForm::FormShow() {
     AsetaTekstit();
-    clearResultText();
     appendLine(resultText(121, 1), false);
+    showLines();
     StringGrid1.SetColWidth(0, 25);
     StringGrid1.SetColWidth(1, 0);
     StringGrid1.SetColWidth(2, 150);
@@ -221,7 +221,6 @@ void TEnerKulForm::Paivita(KaikkiData* data) {
     const double hyotysuhde = spaces->HaeReaali(ValittuTilaNro - 1, 8);
     Yksikkokertoimet[2] = spaces->HaeReaali(ValittuTilaNro - 1, 9);
     setUpSeries();
-    clearResultText();
     AlustaTaulukko();
     AsetaSarakeotsikot();
     const double yhteensa = runProgramme(hyotysuhde);

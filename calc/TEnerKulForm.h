@@ -209,13 +209,21 @@ private:
     double valueAxisWidth = 0.0;
     // Half the last value label, pixels: how far it reaches past the plot on the right.
     int valueLabelOverhang = 0;
-    void clearResultText();
     // Tab stops of the result text and of its printed copy, points.
     static constexpr std::array<double, 7> kTextTabStops = {120, 220, 320, 420, 520, 620, 720};
+    // A line waits in `pendingLines` (blue in colour when asked) until showLines makes the waiting
+    // lines the result text.
     void appendLine(const std::string& teksti, bool sininen);
+    void showLines();
     void writeResults(double yhteensa);
 
-    bool resultTextEmpty = true;
+    struct PendingLine {
+        QString text;
+        bool blue;
+        // Marked as the column headings that a printed page repeats.
+        bool headings = false;
+    };
+    QList<PendingLine> pendingLines;
 
     QList<std::pair<QString, qreal>> pendingSlices;
     QList<qreal> pendingSeries2;

@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "data/TilaVektori.h"
 #include "platform/ReportFlow.h"
+#include "platform/TabColumns.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QTextCursor>
@@ -17,28 +18,40 @@ constexpr std::size_t kLineLimit = 255;
 
 } // namespace
 
-void TEnerKulForm::clearResultText() {
-    RichEdit1->clear();
-    resultTextEmpty = true;
-}
-
 void TEnerKulForm::appendLine(const std::string& teksti, bool sininen) {
     std::string rivi = teksti;
     CutChars(rivi, kLineLimit);
-    const QTextBlockFormat kappale = tabStops(*RichEdit1, kTextTabStops);
-    QTextCharFormat merkit;
-    merkit.setForeground(sininen && Varillinen == 1 ? QColor(0, 0, 255) : QColor(Qt::black));
+    pendingLines.append({QString::fromStdString(rivi), sininen});
+}
 
+void TEnerKulForm::showLines() {
+    // The column stops come from the lines before they become paragraphs, so that each paragraph
+    // gets its format once. In one edit block, the text is laid out once rather than after every
+    // line; emptied inside the block, the document counts as new: the edit lays out what is shown
+    // and the rest follows when the window is idle.
+    QStringList rivit;
+    for (const PendingLine& rivi : pendingLines)
+        rivit.append(rivi.text);
+    const QTextBlockFormat kappale = ColumnStops(*RichEdit1, rivit.join(QChar::ParagraphSeparator),
+                                                 QChar::ParagraphSeparator, kTextTabStops);
     QTextCursor kursori(RichEdit1->document());
-    kursori.movePosition(QTextCursor::End);
-    if (resultTextEmpty) {
-        kursori.setBlockFormat(kappale);
-        kursori.setBlockCharFormat(merkit);
-    } else {
-        kursori.insertBlock(kappale, merkit);
+    kursori.beginEditBlock();
+    RichEdit1->document()->clear();
+    for (qsizetype i = 0; i < pendingLines.size(); ++i) {
+        QTextCharFormat merkit;
+        merkit.setForeground(pendingLines[i].blue && Varillinen == 1 ? QColor(0, 0, 255) : QColor(Qt::black));
+        if (i == 0) {
+            kursori.setBlockFormat(kappale);
+            kursori.setBlockCharFormat(merkit);
+        } else {
+            kursori.insertBlock(kappale, merkit);
+        }
+        kursori.insertText(pendingLines[i].text, merkit);
+        if (pendingLines[i].headings)
+            MarkColumnHeadings(kursori.block());
     }
-    kursori.insertText(QString::fromStdString(rivi), merkit);
-    resultTextEmpty = false;
+    kursori.endEditBlock();
+    pendingLines.clear();
 }
 
 void TEnerKulForm::TaulukkoTekstiksi() {
@@ -58,7 +71,7 @@ void TEnerKulForm::TaulukkoTekstiksi() {
         } else if (laji == "3" || laji == "11") {
             appendLine(nimi + arvot, true);
             if (laji == "11")
-                MarkColumnHeadings(RichEdit1->document()->lastBlock());
+                pendingLines.back().headings = true;
             appendLine(" ", true);
         } else if (laji == "4") {
             appendLine(" ", true);
@@ -76,12 +89,6 @@ void TEnerKulForm::writeResults(double yhteensa) {
     CutChars(otsikko, kLineLimit);
     chartTitle->setText(QString::fromStdString(otsikko));
 
-    // One edit block, so the text is laid out once rather than after every line. Emptied inside
-    // the block, the document counts as new: the edit lays out what is shown and the rest follows
-    // when the window is idle.
-    QTextCursor muokkaus(RichEdit1->document());
-    muokkaus.beginEditBlock();
-    RichEdit1->document()->clear();
     TaulukkoTekstiksi();
     appendLine(" ", false);
     appendLine(resultText(122, 9) + "\t" + FormatFixed(yhteensa, 2) + " " + yksikko, false);
@@ -95,8 +102,7 @@ void TEnerKulForm::writeResults(double yhteensa) {
         appendLine(resultText(122, 12) + "\t" + FormatFixed(yhteensa / tilavuus, 2) + " (" + yksikko +
                        ")/m3" + resultText(122, 13),
                    false);
-    setColumnStops(*RichEdit1, kTextTabStops);
-    muokkaus.endEditBlock();
+    showLines();
     applyUnitFormats();
     fitValueAxis();
 }

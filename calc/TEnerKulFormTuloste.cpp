@@ -6,6 +6,7 @@
 #include "calc/TQRenergiankulutus.h"
 #include "data/KaikkiData.h"
 #include "platform/ReportFlow.h"
+#include "platform/TabColumns.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -19,13 +20,6 @@
 #include <QtCharts>
 
 #include <cmath>
-
-namespace {
-
-// Tab stops of the printed heading, points.
-constexpr std::array<double, 5> kHeadingTabStops = {100, 175, 225, 300, 375};
-
-} // namespace
 
 TEnerKulForm::PrintPicture TEnerKulForm::printPicture() {
     constexpr int kWidth = 600;
@@ -48,7 +42,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     const PrintPicture kuva = printPicture();
     if (Data) {
         REtulos1->setPlainText(QString::fromStdString(Data->headerText));
-        setTabStops(*REtulos1, kHeadingTabStops);
+        SetTabStops(*REtulos1, TextPictureReport::kProjectTextStops);
     }
     Paivita(nullptr);
     // The result text goes through the clipboard so that its colours come along; the clipboard
@@ -56,7 +50,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     copyText(RichEdit1);
     REtulos2->clear();
     REtulos2->paste();
-    setColumnStops(*REtulos2, kTextTabStops);
+    SetColumnStops(*REtulos2, kTextTabStops);
     CopyColumnHeadings(*RichEdit1->document(), *REtulos2->document());
     if (QRenergiankulutus) {
         QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva.kuva, Data, kuva.katkot);

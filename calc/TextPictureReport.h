@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@ class QTextEdit;
 // number and the logo in the footer.
 class TextPictureReport : public ReportPage {
 public:
+    // Tab stops of the project's own texts (its header and its additional text), points: where they
+    // are edited and where they are printed.
+    static constexpr std::array<double, 5> kProjectTextStops = {100, 175, 225, 300, 375};
+
     ReportBand PageHeaderBand1;
     ReportControl QREotsikko;
     ReportBand ChildBand1;

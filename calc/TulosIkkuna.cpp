@@ -8,6 +8,7 @@
 #include "data/TextUtil.h"
 #include "platform/BusyCursor.h"
 #include "platform/ReportFlow.h"
+#include "platform/TabColumns.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -131,7 +132,7 @@ void TulosIkkuna::showText() {
     QTextCursor kursori(resultView->document());
     kursori.beginEditBlock();
     resultView->document()->clear();
-    kursori.setBlockFormat(columnStops(*resultView, pendingText, kResultTabStops));
+    kursori.setBlockFormat(ColumnStops(*resultView, pendingText, QChar::ParagraphSeparator, kResultTabStops));
     kursori.insertText(pendingText);
     for (const int rivi : headingLines)
         MarkColumnHeadings(resultView->document()->findBlockByNumber(rivi));
@@ -183,7 +184,7 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
     if (Data) {
         REotsikko->clear();
         QTextCursor kursori(REotsikko->document());
-        kursori.setBlockFormat(tabStops(*REotsikko, otsikonSarkaimet));
+        kursori.setBlockFormat(TabStops(*REotsikko, otsikonSarkaimet));
         kursori.insertText(QString::fromStdString(Data->headerText));
     }
     if (QRkeskiarvoU) {

@@ -6,6 +6,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/TabColumns.h"
 #include "ui/EditorWidgets.h"
 #include "ui/FolderPaths.h"
 #include "ui/PictureArea.h"
@@ -22,37 +23,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// Tab stops of both texts, points.
-constexpr std::array<double, 5> kTabStops = {100, 175, 225, 300, 375};
 constexpr int kMostPictures = 1;
 // A picture smaller than this in either direction stays where it was put when the panel resizes.
 constexpr int kLeastRefitted = 11;
 // The area the picture is printed in, pixels.
 constexpr int kPrintWidth = 600;
 constexpr int kPrintHeight = 400;
-
-void SetTabStops(QTextEdit* edit) {
-    const double pixelsPerPoint = edit->logicalDpiX() / 72.0;
-    QList<QTextOption::Tab> tabs;
-    for (const double point : kTabStops)
-        tabs.append(QTextOption::Tab(point * pixelsPerPoint, QTextOption::LeftTab));
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    QTextCursor all(edit->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
-    edit->document()->clearUndoRedoStacks();
-}
 
 // The edit's text with its lines joined by line feeds; unlike toPlainText, no-break spaces stay.
 QString PlainText(const QTextEdit* edit) {
@@ -256,7 +239,8 @@ void TKuvaikkunaForm::keepText(const QTextEdit* edit, std::string& text) {
 void TKuvaikkunaForm::fillText(QTextEdit* edit, const std::string& text) {
     const QSignalBlocker quiet(edit);
     edit->setPlainText(QString::fromStdString(text));
-    SetTabStops(edit);
+    SetTabStops(*edit, TQRprojektitiedot::kProjectTextStops);
+    edit->document()->clearUndoRedoStacks();
 }
 
 void TKuvaikkunaForm::Paivita() {
