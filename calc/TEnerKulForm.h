@@ -206,6 +206,9 @@ private:
     // One set of round ticks over the bars for the plot's width.
     void fitValueAxis();
     static constexpr double kTickSpacing = 100.0;
+    // The plot's width with the room on its right for the last value label, pixels; and that width
+    // at the last fit of the ticks.
+    double valueAxisSpan() const;
     double valueAxisWidth = 0.0;
     // Half the last value label, pixels: how far it reaches past the plot on the right.
     int valueLabelOverhang = 0;

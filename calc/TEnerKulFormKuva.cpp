@@ -113,10 +113,9 @@ void TEnerKulForm::createChart() {
     valueAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{periodAxis, valueAxis})
         axis->setLabelsBrush(Qt::black);
-    // A new width of the plot may want another number of ticks; small changes, such as the labels'
-    // own, do not, so that the axis settles.
-    connect(Chart1, &QChart::plotAreaChanged, this, [this](const QRectF& alue) {
-        if (std::fabs(alue.width() - valueAxisWidth) > kTickSpacing / 4)
+    // A new width may want another number of ticks.
+    connect(Chart1, &QChart::plotAreaChanged, this, [this] {
+        if (valueAxisSpan() != valueAxisWidth)
             fitValueAxis();
     });
     Chart1->addAxis(periodAxis, Qt::AlignLeft);
@@ -157,6 +156,11 @@ void TEnerKulForm::fitPlot() {
     const QMargins margins(1, static_cast<int>(std::ceil(top + height)), right, 1);
     if (Chart1->margins() != margins)
         Chart1->setMargins(margins);
+}
+
+double TEnerKulForm::valueAxisSpan() const {
+    // The room kept for the last label counts: the ticks it asks for must not change the ticks.
+    return std::round(Chart1->plotArea().width()) + Chart1->margins().right() - 1;
 }
 
 const QList<PrintedLegend::Entry>& TEnerKulForm::legendEntries() const {
@@ -328,7 +332,7 @@ void TEnerKulForm::fitValueAxis() {
     // About one tick per kTickSpacing pixels of the plot, a round step apart (1, 2, 2.5 or 5 times a
     // power of ten), from the bars and the width alone: nothing of an earlier range or tick count
     // stays, as it does when the axis rounds its own range from the tick count it had.
-    valueAxisWidth = Chart1->plotArea().width();
+    valueAxisWidth = valueAxisSpan();
     const int askelia = std::clamp(static_cast<int>(valueAxisWidth / kTickSpacing), 2, 10);
     const double karkea = (suurin - pienin) / askelia;
     const double potenssi = std::pow(10.0, std::floor(std::log10(karkea)));

@@ -64,8 +64,9 @@ double LabelNumber(const QString& label, const std::string& kieli, bool* number)
 }
 
 // One set of ticks from the axis's minimum to its maximum, a step of 1, 2, 2.5 or 5 times a power of
-// ten apart, about one per 100 pixels of the plot's width: as many as that gives (at least 2, at
-// most 10), and not fewer than the largest round step allows.
+// ten apart, about one per 100 pixels of the plot's width with the room on its right for the last
+// label: as many as that gives (at least 2, at most 10), and more than half as many, as the round
+// step is less than twice the width's step.
 void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step, const std::string& kieli) {
     SCOPED_TRACE(step);
     const QStringList labels = ValueAxisLabels(form);
@@ -90,11 +91,11 @@ void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step, const
     EXPECT_TRUE(std::fabs(mantissa - 1.0) < 1e-6 || std::fabs(mantissa - 2.0) < 1e-6 ||
                 std::fabs(mantissa - 2.5) < 1e-6 || std::fabs(mantissa - 5.0) < 1e-6)
         << shown;
-    const int target = std::clamp(static_cast<int>(form.Chart1->plotArea().width() / 100.0), 2, 10);
+    const double span = form.Chart1->size().width() - 1.0 - form.Chart1->plotArea().left();
+    const int target = std::clamp(static_cast<int>(span / 100.0), 2, 10);
     const int intervals = static_cast<int>(labels.size()) - 1;
-    EXPECT_LE(intervals, target + 1) << shown << "for a plot " << form.Chart1->plotArea().width() << " wide";
-    EXPECT_GE(intervals, std::ceil(target / 2.5))
-        << shown << "for a plot " << form.Chart1->plotArea().width() << " wide";
+    EXPECT_LE(intervals, target + 1) << shown << "for a plot " << span << " wide";
+    EXPECT_GT(intervals, target / 2.0) << shown << "for a plot " << span << " wide";
     EXPECT_NEAR(ticks.front(), form.valueAxis->min(), 1e-6 * interval) << shown;
     EXPECT_NEAR(ticks.back(), form.valueAxis->max(), 1e-6 * interval) << shown;
     // The longest bar within the axis.
@@ -102,6 +103,17 @@ void ExpectOneSetOfRoundTicks(TEnerKulForm& form, const std::string& step, const
         EXPECT_LE(form.Series2->at(p) + (p < form.Series3->count() ? form.Series3->at(p) : 0.0),
                   ticks.back() + 1e-9)
             << shown;
+}
+
+// The window resized to `width`, and then refreshed there: the same ticks both ways, the number
+// that the width asks for.
+void ExpectTicksOfARefreshAtWidth(TEnerKulForm& form, int width, const std::string& kieli) {
+    const std::string step = "resized to " + std::to_string(width);
+    form.resize(width, 560);
+    ExpectOneSetOfRoundTicks(form, step, kieli);
+    const std::string resized = ValueAxisLabels(form).join(" ").toStdString();
+    form.SBTNkwhClick();
+    EXPECT_EQ(ValueAxisLabels(form).join(" ").toStdString(), resized) << step;
 }
 
 TEST(EnergyChartAxis, OneSetOfRoundTicksAfterEveryChange) {
@@ -143,6 +155,12 @@ TEST(EnergyChartAxis, OneSetOfRoundTicksAfterEveryChange) {
         }
         EXPECT_LT(ticksAtWidth[360], ticksAtWidth[1400]);
         EXPECT_EQ(ValueAxisLabels(f), first);
+        // Narrower and wider in steps smaller than a tick: at each width the ticks that a refresh at
+        // that width gives, however the window came to it.
+        for (int width = 900; width >= 420; width -= 15)
+            ExpectTicksOfARefreshAtWidth(f, width, kieli);
+        for (int width = 435; width <= 900; width += 15)
+            ExpectTicksOfARefreshAtWidth(f, width, kieli);
         f.printPicture();
         ExpectOneSetOfRoundTicks(f, "after the printout's picture", kieli);
         f.SBPiirasClick();
