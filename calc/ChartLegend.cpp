@@ -1,9 +1,11 @@
 #include "calc/ChartLegend.h"
 
+#include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +20,14 @@ constexpr int kWheelStep = 40;
 ChartLegend::ChartLegend(QGraphicsItem* parent, const QFont& font)
     : QGraphicsObject(parent), textFont(font), layout({}, font, 0.0), bar(new QScrollBar(Qt::Vertical)),
       barItem(new QGraphicsProxyWidget(this)) {
-    barItem->setWidget(bar);
+    // Framed as the bars of the text windows are: on the chart's white, the pale handle of a bare bar
+    // runs into the background and its darker groove looks like the part that moves.
+    auto* frame = new QFrame;
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(bar);
+    barItem->setWidget(frame);
     barItem->setVisible(false);
     connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
 }
@@ -48,7 +57,7 @@ void ChartLegend::layOut() {
     layout = PrintedLegend(shownEntries, textFont, width);
     const bool scrolls = layout.height() > maxHeight;
     // The scroll bar takes its width from the entries' room.
-    const qreal barWidth = bar->sizeHint().width();
+    const qreal barWidth = barItem->widget()->sizeHint().width();
     if (scrolls)
         layout = PrintedLegend(shownEntries, textFont, std::max(1.0, width - barWidth));
     shownHeight = std::floor(std::min(layout.height(), std::max(0.0, maxHeight)));

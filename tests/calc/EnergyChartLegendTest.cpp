@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QSvgGenerator>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QtCharts>
 
@@ -160,10 +163,8 @@ TEST(EnergyChartLegend, NumbersOfTheLanguageSet) {
     }
 }
 
-// A hundred components in one group, their names as long as the pie takes them: at 1200 x 800 and
-// at 800 x 600 every entry is whole, the legend takes at most half the chart below the title and
-// the plot the rest, and scrolling reaches every entry.
-TEST(EnergyChartLegend, HundredEntriesEachReachable) {
+// A hundred components in one group, their names as long as the pie takes them.
+std::unique_ptr<KaikkiData> HundredWindows() {
     auto data = NewProject();
     AddPeriods(*data, {{"P1", 1000.0, 20.0, 0.0}});
     AddSpace(*data, {.name = "S"});
@@ -171,6 +172,78 @@ TEST(EnergyChartLegend, HundredEntriesEachReachable) {
         AddComponent(*data, {.name = "Window " + std::to_string(k) + " of the north facade",
                              .u = 1.0,
                              .area = 1.0 + k * 0.37});
+    return data;
+}
+
+// The part of a scroll bar that moves, in the bar's coordinates.
+QRect HandleRect(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+}
+
+// The sides of the handle, drawn at `handle` in `image`, that have no line clearly darker than the
+// handle's face just inside or outside them.
+std::string UnmarkedSides(const QImage& image, const QRect& handle) {
+    const QPoint middle = handle.center();
+    const int face = qGray(image.pixel(middle));
+    const auto marked = [&](QPoint from, QPoint step) {
+        for (int i = 0; i < 5; ++i, from += step)
+            if (image.rect().contains(from) && qGray(image.pixel(from)) <= face - 32)
+                return true;
+        return false;
+    };
+    std::string unmarked;
+    if (!marked(QPoint(handle.left() + 1, middle.y()), QPoint(-1, 0)))
+        unmarked += "left ";
+    if (!marked(QPoint(handle.right() - 1, middle.y()), QPoint(1, 0)))
+        unmarked += "right ";
+    if (!marked(QPoint(middle.x(), handle.top() + 1), QPoint(0, -1)))
+        unmarked += "top ";
+    if (!marked(QPoint(middle.x(), handle.bottom() - 1), QPoint(0, 1)))
+        unmarked += "bottom ";
+    return unmarked;
+}
+
+// The handle of the legend's scroll bar stands out from what is around it as the handle of a text
+// window's bar does: on the chart's white a bare bar's pale handle is taken for its groove.
+TEST(EnergyChartLegend, ScrollBarHandleMarkedAsInTheTextWindows) {
+    QTextEdit text;
+    text.setPlainText(QString("line\n").repeated(200));
+    text.resize(300, 300);
+    text.show();
+    QApplication::processEvents();
+    const QScrollBar& textBar = *text.verticalScrollBar();
+    ASSERT_GT(textBar.maximum(), 0);
+    const QRect textHandle = HandleRect(textBar).translated(textBar.mapTo(&text, QPoint(0, 0)));
+    ASSERT_EQ(UnmarkedSides(text.grab().toImage(), textHandle), "");
+
+    auto data = HundredWindows();
+    auto form = OpenWindow(*data, 5, 1);
+    form->resize(900, 700);
+    for (const int value : {0, 1000}) {
+        QScrollBar& bar = *form->chartLegend->scrollBar();
+        bar.setValue(value);
+        QApplication::processEvents();
+        const QPointF barInScene =
+            bar.window()->graphicsProxyWidget()->mapToScene(bar.mapTo(bar.window(), QPoint(0, 0)));
+        const QRect handle = HandleRect(bar).translated(form->chartView->mapFromScene(barInScene));
+        EXPECT_EQ(UnmarkedSides(form->chartView->viewport()->grab().toImage(), handle), "") << value;
+    }
+}
+
+// With a hundred entries, at 1200 x 800 and at 800 x 600 every entry is whole, the legend takes at
+// most half the chart below the title and the plot the rest, and scrolling reaches every entry.
+TEST(EnergyChartLegend, HundredEntriesEachReachable) {
+    auto data = HundredWindows();
     auto form = OpenWindow(*data, 5, 1);
     for (const QSize size : {QSize(1200, 800), QSize(800, 600)}) {
         SCOPED_TRACE(size.width());
