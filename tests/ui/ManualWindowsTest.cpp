@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,20 +129,43 @@ QStringList FootButtons(const DialogCase& dialogCase) {
     return foot;
 }
 
-// The buttons that the manual's table of windows gives the window: the bold texts of the last
-// cell of the row whose first cell names it in bold; empty when no row does.
-QStringList ButtonsInManual(const QString& manual, const QString& window) {
+// What the manual's table of windows says of the window's buttons: the bold texts of the second
+// cell and the place in the third, in the row whose first cell names the window in bold.
+struct ButtonsRow {
+    QStringList buttons;
+    QString place;
+};
+
+ButtonsRow ButtonsInManual(const QString& manual, const QString& window) {
     for (const QString& line : manual.split('\n')) {
         if (!line.startsWith('|'))
             continue;
         const QStringList cells = line.split('|', Qt::SkipEmptyParts);
-        if (cells.size() >= 2 && BoldQuotes(cells.front()).contains(window))
-            return BoldQuotes(cells.back());
+        if (cells.size() >= 3 && BoldQuotes(cells[0]).contains(window))
+            return {BoldQuotes(cells[1]), cells[2].trimmed()};
     }
     return {};
 }
 
-TEST(ManualWindowsTest, GivesEachInputWindowTheButtonsAtItsFoot) {
+// Where the buttons stand, in the words of the manual's language: in the window's right quarter,
+// in its upper or lower half. Any other place has no words in the manual.
+QString PlaceOf(const Language& language, const QRect& buttons, const QSize& window) {
+    if (buttons.right() < window.width() * 3 / 4)
+        return QStringLiteral("(not at the right)");
+    const bool top = buttons.center().y() < window.height() / 2;
+    if (std::string(language.name) == "fi")
+        return top ? QStringLiteral("oikealla ylhäällä") : QStringLiteral("oikealla alhaalla");
+    return top ? QStringLiteral("top right") : QStringLiteral("bottom right");
+}
+
+// Buttons as the eye reads them: a row from the left, a column from the top.
+bool ReadBefore(const QPushButton* first, const QPushButton* second, const QWidget& window) {
+    const QPoint a = first->mapTo(&window, QPoint(0, 0));
+    const QPoint b = second->mapTo(&window, QPoint(0, 0));
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+}
+
+TEST(ManualWindowsTest, GivesEachInputWindowItsButtonsInOrderAndPlace) {
     DialogValues values;
     const std::vector<DialogCase> cases = Dialogs(values);
     std::vector<QStringList> footButtons;
@@ -153,20 +178,31 @@ TEST(ManualWindowsTest, GivesEachInputWindowTheButtonsAtItsFoot) {
         for (std::size_t number = 0; number < cases.size(); ++number) {
             QString window;
             QStringList buttons;
+            QString place;
             ScriptedDialogs dialogs;
             dialogs.Add(cases[number].name, [&](QDialog& shown) {
                 window = shown.windowTitle();
+                std::vector<QPushButton*> shownButtons;
                 for (const QString& button : footButtons[number])
-                    buttons << shown.findChild<QPushButton*>(button)->text().remove('&');
+                    shownButtons.push_back(shown.findChild<QPushButton*>(button));
+                std::sort(
+                    shownButtons.begin(), shownButtons.end(),
+                    [&shown](const QPushButton* a, const QPushButton* b) { return ReadBefore(a, b, shown); });
+                QRect together;
+                for (const QPushButton* button : shownButtons) {
+                    buttons << button->text().remove('&');
+                    together |= QRect(button->mapTo(&shown, QPoint(0, 0)), button->size());
+                }
+                place = PlaceOf(language, together, shown.size());
                 return int(QDialog::Rejected);
             });
             RunModal(*cases[number].open(data.get()));
-            QStringList inManual = ButtonsInManual(manual, window);
-            buttons.sort();
-            inManual.sort();
-            EXPECT_EQ(inManual.join(", ").toStdString(), buttons.join(", ").toStdString())
+            const ButtonsRow inManual = ButtonsInManual(manual, window);
+            EXPECT_EQ(inManual.buttons.join(", ").toStdString(), buttons.join(", ").toStdString())
                 << language.name << ' ' << cases[number].name << " (case " << number << ") \""
                 << window.toStdString() << "\"";
+            EXPECT_EQ(inManual.place.toStdString(), place.toStdString())
+                << language.name << ' ' << cases[number].name << " (case " << number << ")";
         }
     }
 }
