@@ -439,7 +439,8 @@ TEST_F(AllInOnePuuTest, DeleteRemovesTheRecordAndKeepsTheLastHeatedSpace) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
-// A copy of a node holds what the node holds, and so do the copies of its children.
+// A copy of a node is of the node's type and holds what the node holds, and so do the copies of its
+// children.
 TEST_F(AllInOnePuuTest, ACopiedNodeKeepsItsTextIconAndRecord) {
     OpenModel();
     const QTreeWidgetItem* space = tree.topLevelItem(0)->child(0);
@@ -449,6 +450,8 @@ TEST_F(AllInOnePuuTest, ACopiedNodeKeepsItsTextIconAndRecord) {
                                                                                    const QTreeWidgetItem*
                                                                                        copied) {
         SCOPED_TRACE(node->text(0).toStdString());
+        EXPECT_EQ(copied->type(), node->type());
+        EXPECT_EQ(copied->flags(), node->flags());
         for (const int role : {int(Qt::DisplayRole), int(Qt::UserRole), Qt::UserRole + 1, Qt::UserRole + 2})
             EXPECT_EQ(copied->data(0, role), node->data(0, role)) << role;
         EXPECT_EQ(IconIndex(copied), IconIndex(node));
