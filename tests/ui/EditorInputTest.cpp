@@ -233,6 +233,26 @@ TEST(EditorInputTest, ReturnOnHelpOpensTheManualAndTheFieldGetsTheFocusBack) {
     });
 }
 
+// Help when no viewer takes the manual: a box over the editor names the manual's file, where the
+// user looks, not on the main window's status line behind the modal editor.
+TEST(EditorInputTest, HelpThatCannotOpenTheManualSaysSoOverTheEditor) {
+    RecordedShell shell;
+    shell.openSucceeds = false;
+    ForEveryDialog([](const DialogCase& dialogCase, QDialog& dialog) {
+        if (dialogCase.help == nullptr)
+            return;
+        SCOPED_TRACE(dialogCase.name);
+        auto* help = dialog.findChild<QPushButton*>(dialogCase.help);
+        ASSERT_NE(help, nullptr);
+        ScriptedBoxes boxes;
+        help->click();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].owner, &dialog);
+        EXPECT_TRUE(boxes.calls[0].text.contains("manual.pdf")) << boxes.calls[0].text.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+}
+
 // A button whose work hides the field that had the focus (a page change, say) gives the focus to the
 // window's first field.
 TEST(EditorInputTest, FocusGoesToTheFirstFieldWhenTheLastOneIsGone) {

@@ -943,10 +943,12 @@ TEST_F(MainWindowTest, UnreadableLogoKeepsTheBuiltInOne) {
     EXPECT_EQ(form->Image1->pixmap().toImage(), QIcon(":/icons/logo.svg").pixmap(QSize(200, 36)).toImage());
     EXPECT_TRUE(boxes.calls.empty());
 
-    // This program folder has no manual either: the status line says so.
+    // This program folder has no manual either: a box over the main window says so.
     form->Ohje1Click();
     EXPECT_TRUE(shell.documents.isEmpty());
-    EXPECT_EQ(form->StatusLine->currentMessage(), UiText(*form->Data->texts, 33, 11, Text(*form, 3101, 1)));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, 11, InFolder(Text(*form, 3101, 1))));
+    EXPECT_EQ(boxes.calls[0].owner, form.get());
 }
 
 } // namespace
