@@ -253,6 +253,30 @@ TEST(EditorInputTest, HelpThatCannotOpenTheManualSaysSoOverTheEditor) {
     });
 }
 
+// A text set into a field leaves Qt's cursor at its end, and a name longer than its field (the
+// ventilation editor's "Apartments, mechanical ...") would open scrolled there, its start hidden.
+// The field the editor opens on keeps its whole text selected, so typing replaces it.
+TEST(EditorInputTest, EveryTextFieldOpensAtTheStartOfItsText) {
+    int filled = 0;
+    ForEveryDialog([&filled](const DialogCase& dialogCase, QDialog& dialog) {
+        for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            if (edit->text().isEmpty() || !edit->isVisible())
+                continue;
+            ++filled;
+            const QWidget* field =
+                qobject_cast<QComboBox*>(edit->parentWidget()) ? edit->parentWidget() : edit;
+            SCOPED_TRACE(dialogCase.name + (' ' + field->objectName().toStdString()));
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            if (field->objectName() == dialogCase.firstField)
+                EXPECT_EQ(edit->selectedText(), edit->text());
+            else
+                EXPECT_FALSE(edit->hasSelectedText());
+        }
+    });
+    // Names and numbers in every editor.
+    EXPECT_GT(filled, 30);
+}
+
 // A button whose work hides the field that had the focus (a page change, say) gives the focus to the
 // window's first field.
 TEST(EditorInputTest, FocusGoesToTheFirstFieldWhenTheLastOneIsGone) {
