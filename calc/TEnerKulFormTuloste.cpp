@@ -5,6 +5,7 @@
 #include "calc/ReportDocument.h"
 #include "calc/TQRenergiankulutus.h"
 #include "data/KaikkiData.h"
+#include "data/TextUtil.h"
 #include "platform/ReportFlow.h"
 #include "platform/TabColumns.h"
 
@@ -41,7 +42,7 @@ TEnerKulForm::PrintPicture TEnerKulForm::printPicture() {
 void TEnerKulForm::Tulostalaskelmat1Click() {
     const PrintPicture kuva = printPicture();
     if (Data) {
-        REtulos1->setPlainText(QString::fromStdString(Data->headerText));
+        REtulos1->setPlainText(QString::fromUtf8(ShownText(Data->headerText)));
         SetTabStops(*REtulos1, TextPictureReport::kProjectTextStops);
     }
     Paivita(nullptr);

@@ -185,7 +185,7 @@ void TulosIkkuna::Tulostalaskelmat1Click() {
         REotsikko->clear();
         QTextCursor kursori(REotsikko->document());
         kursori.setBlockFormat(TabStops(*REotsikko, otsikonSarkaimet));
-        kursori.insertText(QString::fromStdString(Data->headerText));
+        kursori.insertText(QString::fromUtf8(ShownText(Data->headerText)));
     }
     if (QRkeskiarvoU) {
         QRkeskiarvoU->Valmistele({REotsikko, resultView}, Data);

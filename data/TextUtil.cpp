@@ -46,6 +46,14 @@ std::string FieldText(std::string_view text) {
     return row;
 }
 
+std::string_view ShownText(std::string_view text) {
+    return text == "?" ? std::string_view() : text;
+}
+
+std::string KeptText(std::string_view shown) {
+    return shown.empty() ? std::string("?") : std::string(shown);
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }

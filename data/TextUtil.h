@@ -17,4 +17,9 @@ std::string FileText(std::string_view text);
 // quoting, ";" becomes "," and a line end a blank.
 std::string FieldText(std::string_view text);
 
+// A project text as the user sees and prints it: "?", the program's "no text", is empty; and back,
+// as a text from the user is kept: an empty text is "?".
+std::string_view ShownText(std::string_view text);
+std::string KeptText(std::string_view shown);
+
 bool StartsWith(std::string_view text, std::string_view prefix);

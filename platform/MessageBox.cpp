@@ -88,7 +88,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     // A box never stands empty: a text that came out empty gives way to the caption.
     const QString shown = text.isEmpty() ? caption : text;
     if (Script())
-        return Script()({shown, caption, flags});
+        return Script()({shown, caption, flags, owner});
     QMessageBox box(IconOf(flags), caption, shown, ButtonsOf(flags), owner);
     // Texts carry names and paths the user typed: "<b>" in a path is not markup.
     box.setTextFormat(Qt::PlainText);

@@ -15,6 +15,8 @@ struct MessageBoxCall {
     QString text;
     QString caption;
     int flags = 0;
+    // The window the box stands over.
+    QWidget* owner = nullptr;
 };
 
 // Shows a modal message box and returns the button pressed (AnswerYes for Yes).

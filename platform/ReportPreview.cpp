@@ -6,6 +6,7 @@
 #include "platform/ReportPage.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -62,6 +63,14 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     // The print dialog makes its file name for printing to a file from this, and the printer's
     // queue shows it.
     printer->setDocName(report.DocumentTitle());
+    // Printing to a file offers the report's file beside the project, as the exports do; a report
+    // of a project without a file keeps the print dialog's own offer in the home folder. The file
+    // name would switch the printer to PDF, so it keeps the output it had.
+    if (const QFileInfo file(report.documentPath); file.fileName() != report.documentPath) {
+        const QPrinter::OutputFormat output = printer->outputFormat();
+        printer->setOutputFileName(file.absoluteFilePath() + ".pdf");
+        printer->setOutputFormat(output);
+    }
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [&report](QPrinter* device) { report.Print(*device); });
 

@@ -72,6 +72,15 @@ void StartAtField(QWidget* field, QPushButton* ok) {
         if (button->window() == dialog)
             button->setAutoDefault(true);
     ok->setDefault(true);
+    // A text set into a field leaves the cursor at its end, and the focus a dialog gives its field
+    // when shown selects the text up to its end: a text longer than its field would open scrolled
+    // there, its start hidden. The first field's text is selected from its end back to its start,
+    // which that focus keeps, so typing still replaces it.
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        edit->setCursorPosition(0);
+    auto* combo = qobject_cast<QComboBox*>(field);
+    if (auto* edit = combo && combo->isEditable() ? combo->lineEdit() : qobject_cast<QLineEdit*>(field))
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
     FieldFocus::Start(dialog, field);
 }
 

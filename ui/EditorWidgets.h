@@ -31,9 +31,10 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& s
 // column then cuts the widest. Called once the entries are in.
 void ShowEntriesWhole(QComboBox* list);
 
-// Called at every show of an editor: the focus goes to its first field and OK is the default
-// button. Return presses the focused push button, OK from any other field; after a button has done
-// its work with the editor still open, the focus goes back to the field that had it before.
+// Called at every show of an editor, once its fields are filled: every text field shows the start of
+// its text, the focus goes to its first field and OK is the default button. Return presses the focused push
+// button, OK from any other field; after a button has done its work with the editor still open, the focus
+// goes back to the field that had it before.
 void StartAtField(QWidget* field, QPushButton* ok);
 
 // Lays rows of a label and its field into the grid's first two columns, below what it holds.

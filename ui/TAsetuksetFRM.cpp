@@ -187,5 +187,5 @@ void TAsetuksetFRM::CANCELnappiClick() {
 }
 
 void TAsetuksetFRM::OHJEnappiClick() {
-    OpenManual(*data);
+    OpenManual(this, *data);
 }

@@ -341,5 +341,5 @@ void TIvSyotto2::CANCELnappiClick() {
 }
 
 void TIvSyotto2::OHJEnappiClick() {
-    OpenManual(*data);
+    OpenManual(this, *data);
 }

@@ -229,7 +229,7 @@ void TKuvaikkunaForm::RichEdit2Exit() {
 }
 
 void TKuvaikkunaForm::keepText(const QTextEdit* edit, std::string& text) {
-    std::string typed = PlainText(edit).toStdString();
+    std::string typed = KeptText(PlainText(edit).toStdString());
     if (typed == text)
         return;
     text = std::move(typed);
@@ -238,7 +238,7 @@ void TKuvaikkunaForm::keepText(const QTextEdit* edit, std::string& text) {
 
 void TKuvaikkunaForm::fillText(QTextEdit* edit, const std::string& text) {
     const QSignalBlocker quiet(edit);
-    edit->setPlainText(QString::fromStdString(text));
+    edit->setPlainText(QString::fromUtf8(ShownText(text)));
     SetTabStops(*edit, TQRprojektitiedot::kProjectTextStops);
     edit->document()->clearUndoRedoStacks();
 }

@@ -247,5 +247,5 @@ void TMainForm::Tulostuksenasetukset1Click() {
 }
 
 void TMainForm::Ohje1Click() {
-    OpenManual(*Data);
+    OpenManual(this, *Data);
 }

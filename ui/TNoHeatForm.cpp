@@ -188,5 +188,5 @@ void TNoHeatForm::PeruutaBTNClick() {
 }
 
 void TNoHeatForm::OhjeBTNClick() {
-    OpenManual(*data);
+    OpenManual(this, *data);
 }

@@ -443,5 +443,5 @@ void TRakosaForm::CANCELnappiClick() {
 }
 
 void TRakosaForm::HELPnappiClick() {
-    OpenManual(*data);
+    OpenManual(this, *data);
 }

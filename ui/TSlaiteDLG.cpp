@@ -422,5 +422,5 @@ void TSlaiteDLG::PageControl1Change() {
 }
 
 void TSlaiteDLG::OHJEnappiClick() {
-    OpenManual(*data);
+    OpenManual(this, *data);
 }

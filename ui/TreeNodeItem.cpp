@@ -55,7 +55,10 @@ void TreeNodeItem::setData(int column, int role, const QVariant& value) {
 }
 
 QTreeWidgetItem* TreeNodeItem::clone() const {
-    auto* copy = new TreeNodeItem(*this);
+    // Qt's copy constructor leaves the type at Type; the constructor sets it, the assignment brings
+    // the base item's other columns and flags.
+    auto* copy = new TreeNodeItem(nodeText, nodeIcon, kind, group, row);
+    *static_cast<QTreeWidgetItem*>(copy) = *this;
     for (int i = 0; i < childCount(); ++i)
         copy->addChild(child(i)->clone());
     return copy;

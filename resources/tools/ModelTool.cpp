@@ -138,18 +138,7 @@ Malli Omakotitalo() {
                     "Ei kattoikkunoita: säteilytiedoissa ei ole vaakatason arvoja."};
     m.tilat = {
         {{"Living area", "Asuintilat"}, 1, 1, 364.0, 2.0, 0.07, 140.0, 4.0, 480.0, 10.0, 0.90, 0.15},
-        {{"Garage (unheated)", "Autotalli (lämmittämätön)"},
-         2,
-         -1,
-         75.0,
-         4.0,
-         0.07,
-         30.0,
-         0.0,
-         100.0,
-         0.0,
-         0.0,
-         0.0},
+        {{"Garage", "Autotalli"}, 2, -1, 75.0, 4.0, 0.07, 30.0, 0.0, 100.0, 0.0, 0.0, 0.0},
     };
     m.rakOsat = {
         {.nimi = {"Roof, timber trusses, 450 mm blown mineral wool",
@@ -376,7 +365,7 @@ Malli Kerrostalo() {
          0.95,
          0.09},
         {{"Stairwell", "Porrashuone"}, 1, 2, 228.0, 1.0, 0.07, 72.0, 1.0, 240.0, 20.0, 0.95, 0.09},
-        {{"Basement storage rooms (unheated)", "Kellarin varastot (lämmittämätön)"},
+        {{"Basement storage rooms", "Kellarin varastot"},
          2,
          -1,
          780.0,

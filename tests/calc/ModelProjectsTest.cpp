@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +140,26 @@ TEST_P(ModelProjects, EveryModelIsCompleteAndItsReferencesHold) {
         for (int d = 0; d < data.devices->lukumaara(); ++d) {
             const int tila = data.devices->HaeKokonais(d, 0);
             EXPECT_TRUE(tila >= 0 && tila < data.spaces->lukumaara()) << "device " << d;
+        }
+    }
+}
+
+// The space lists of the editors add the kind to every name (" (unheated)"), so a name that says it
+// itself would read twice there.
+TEST_P(ModelProjects, SpaceNamesLeaveTheKindToTheLists) {
+    // The heated and unheated marks of the component, ventilation and device editors.
+    const std::pair<int, int> addresses[] = {{183, 7}, {183, 8}, {272, 9}, {272, 10}, {323, 3}, {323, 4}};
+    std::vector<std::string> suffixes;
+    for (const auto& [group, row] : addresses)
+        suffixes.push_back(data.texts->HaeTeksti(group, row));
+    for (const Malli& malli : Mallit()) {
+        SCOPED_TRACE(malli.nimi);
+        Lue(malli);
+        for (int s = 0; s < data.spaces->lukumaara(); ++s) {
+            std::string name;
+            data.spaces->HaeKentta(s, 0, &name, nullptr, nullptr);
+            for (const std::string& suffix : suffixes)
+                EXPECT_FALSE(name.ends_with(suffix)) << name;
         }
     }
 }

@@ -10,7 +10,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -106,6 +110,37 @@ TEST(ReportDocument, ProjectInformationNamedAfterTheProject) {
     EXPECT_EQ(report.documentPath,
               folder.filePath("House 1 - " + QString::fromStdString(data.texts->HaeTeksti(241, 1))));
     EXPECT_EQ(report.DocumentTitle(), "House 1 - " + QString::fromStdString(data.texts->HaeTeksti(241, 1)));
+}
+
+// The print dialog's file for printing to a file, as the preview's print opens it: beside the
+// project, as the exports offer theirs; for a project without a file, the dialog's own offer, with
+// the printer's output as the dialog would have it anyway.
+TEST(ReportDocument, PrintDialogOffersTheFileBesideTheProject) {
+    QTemporaryDir folder;
+    const auto printFile = [](QPrinter* printer) {
+        QPrintDialog dialog(printer);
+        const auto* file = dialog.findChild<QLineEdit*>("filename");
+        EXPECT_NE(file, nullptr);
+        return file ? file->text() : QString();
+    };
+    QPrinter plain;
+    const QString ownOffer = printFile(&plain);
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved);
+        KaikkiData data;
+        LoadLanguage(data, "en");
+        if (saved) {
+            ASSERT_EQ(data.TallennaProjekti(folder.filePath("House 1.ene").toStdString()), 0);
+        }
+        QTextEdit heading;
+        QTextEdit body;
+        TQRprojektitiedot report;
+        report.Valmistele({&heading, &body}, nullptr, &data);
+        const auto preview = CreateReportPreview(report);
+        EXPECT_EQ(preview->printer()->outputFormat(), plain.outputFormat());
+        EXPECT_EQ(printFile(preview->printer()), saved ? report.documentPath + ".pdf" : ownOffer);
+    }
+    EXPECT_TRUE(QFileInfo(ownOffer).path().startsWith(QDir::homePath())) << ownOffer.toStdString();
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(AllInOnePuuTest, ModelProjectNodeByNode) {
                   "      Network devices and standby [10] 7 0 8",
                   "      Sauna heater, 6 kW [10] 7 0 9",
                   "{2} (1) [12] 2 2 -1 +",
-                  "  Garage (unheated) [6] 2 2 1 +",
+                  "  Garage [6] 2 2 1 +",
                   "    {3} (4) [12] 3 -1 -1 +",
                   "      Garage roof, timber trusses, 150 mm mineral wool [0] 3 1 1",
                   "      Garage wall, timber frame, 100 mm mineral wool [1] 3 2 4",
@@ -296,8 +296,7 @@ TEST_F(AllInOnePuuTest, AddOpensTheEditorOfTheNodeKindForItsSpace) {
 
     Select({0});
     EXPECT_EQ(puu.Lisaa(&owner, &tree, data.get()), 102);
-    EXPECT_EQ(Names(*data->spaces),
-              (std::vector<std::string>{"Living area", "Bedroom", "Garage (unheated)"}));
+    EXPECT_EQ(Names(*data->spaces), (std::vector<std::string>{"Living area", "Bedroom", "Garage"}));
     // The caller renumbers after an inserted space; the tree shows the table as it stands.
     EXPECT_EQ(data->spaces->LisattyRivi, 1);
     data->KorjaaViittaukset(1);
@@ -343,8 +342,8 @@ TEST_F(AllInOnePuuTest, ChangeOpensTheEditorOfTheNodeRecord) {
     ScriptedDialogs dialogs;
     dialogs.Add("TNoHeatForm", [](QDialog& dialog) {
         auto& form = static_cast<TNoHeatForm&>(dialog);
-        EXPECT_EQ(form.NoHeatNameE->text(), "Garage (unheated)");
-        form.NoHeatNameE->setText("Garage");
+        EXPECT_EQ(form.NoHeatNameE->text(), "Garage");
+        form.NoHeatNameE->setText("Carport");
         form.okBTNClick();
         return dialog.result();
     });
@@ -381,9 +380,9 @@ TEST_F(AllInOnePuuTest, ChangeOpensTheEditorOfTheNodeRecord) {
         EXPECT_EQ(puu.Muuta(&owner, &tree, data.get()), code);
     }
     EXPECT_EQ(dialogs.shown, QStringList({"TNoHeatForm", "TRakosaForm", "TIvSyotto2", "TSlaiteDLG"}));
-    EXPECT_EQ(Names(*data->spaces), (std::vector<std::string>{"Living area", "Garage"}));
+    EXPECT_EQ(Names(*data->spaces), (std::vector<std::string>{"Living area", "Carport"}));
     EXPECT_EQ(data->devices->HaeReaali(9, 2), 2.0);
-    EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), "Garage");
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), "Carport");
 
     // A double-click on a record changes it.
     dialogs.Add("TSlaiteDLG", [](QDialog& dialog) {
@@ -440,7 +439,8 @@ TEST_F(AllInOnePuuTest, DeleteRemovesTheRecordAndKeepsTheLastHeatedSpace) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
-// A copy of a node holds what the node holds, and so do the copies of its children.
+// A copy of a node is of the node's type and holds what the node holds, and so do the copies of its
+// children.
 TEST_F(AllInOnePuuTest, ACopiedNodeKeepsItsTextIconAndRecord) {
     OpenModel();
     const QTreeWidgetItem* space = tree.topLevelItem(0)->child(0);
@@ -450,6 +450,8 @@ TEST_F(AllInOnePuuTest, ACopiedNodeKeepsItsTextIconAndRecord) {
                                                                                    const QTreeWidgetItem*
                                                                                        copied) {
         SCOPED_TRACE(node->text(0).toStdString());
+        EXPECT_EQ(copied->type(), node->type());
+        EXPECT_EQ(copied->flags(), node->flags());
         for (const int role : {int(Qt::DisplayRole), int(Qt::UserRole), Qt::UserRole + 1, Qt::UserRole + 2})
             EXPECT_EQ(copied->data(0, role), node->data(0, role)) << role;
         EXPECT_EQ(IconIndex(copied), IconIndex(node));
@@ -478,8 +480,7 @@ TEST_F(AllInOnePuuTest, CopiedSpacePastesWithItsItemsUnderNumberedNames) {
     EXPECT_EQ(puu.Liita(&owner, &tree, data.get()), 101);
     EXPECT_EQ(Names(*data->spaces),
               (std::vector<std::string>{"Living area", QString("Living area (%1 1)").arg(copy).toStdString(),
-                                        QString("Living area (%1 2)").arg(copy).toStdString(),
-                                        "Garage (unheated)"}));
+                                        QString("Living area (%1 2)").arg(copy).toStdString(), "Garage"}));
     EXPECT_EQ(data->spaces->LisattyRivi, -1);
     for (int space : {0, 1, 2}) {
         EXPECT_EQ(data->components->TilanMaara(space, -1), livingComponentsBefore) << space;

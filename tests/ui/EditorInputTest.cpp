@@ -233,6 +233,50 @@ TEST(EditorInputTest, ReturnOnHelpOpensTheManualAndTheFieldGetsTheFocusBack) {
     });
 }
 
+// Help when no viewer takes the manual: a box over the editor names the manual's file, where the
+// user looks, not on the main window's status line behind the modal editor.
+TEST(EditorInputTest, HelpThatCannotOpenTheManualSaysSoOverTheEditor) {
+    RecordedShell shell;
+    shell.openSucceeds = false;
+    ForEveryDialog([](const DialogCase& dialogCase, QDialog& dialog) {
+        if (dialogCase.help == nullptr)
+            return;
+        SCOPED_TRACE(dialogCase.name);
+        auto* help = dialog.findChild<QPushButton*>(dialogCase.help);
+        ASSERT_NE(help, nullptr);
+        ScriptedBoxes boxes;
+        help->click();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].owner, &dialog);
+        EXPECT_TRUE(boxes.calls[0].text.contains("manual.pdf")) << boxes.calls[0].text.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+}
+
+// A text set into a field leaves Qt's cursor at its end, and a name longer than its field (the
+// ventilation editor's "Apartments, mechanical ...") would open scrolled there, its start hidden.
+// The field the editor opens on keeps its whole text selected, so typing replaces it.
+TEST(EditorInputTest, EveryTextFieldOpensAtTheStartOfItsText) {
+    int filled = 0;
+    ForEveryDialog([&filled](const DialogCase& dialogCase, QDialog& dialog) {
+        for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            if (edit->text().isEmpty() || !edit->isVisible())
+                continue;
+            ++filled;
+            const QWidget* field =
+                qobject_cast<QComboBox*>(edit->parentWidget()) ? edit->parentWidget() : edit;
+            SCOPED_TRACE(dialogCase.name + (' ' + field->objectName().toStdString()));
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            if (field->objectName() == dialogCase.firstField)
+                EXPECT_EQ(edit->selectedText(), edit->text());
+            else
+                EXPECT_FALSE(edit->hasSelectedText());
+        }
+    });
+    // Names and numbers in every editor.
+    EXPECT_GT(filled, 30);
+}
+
 // A button whose work hides the field that had the focus (a page change, say) gives the focus to the
 // window's first field.
 TEST(EditorInputTest, FocusGoesToTheFirstFieldWhenTheLastOneIsGone) {

@@ -256,24 +256,38 @@ TEST_F(ProjectTest, ListsOfSpacesAndTemperatureGroups) {
     EXPECT_EQ(groups.itemText(groups.count() - 1), "Second");
 }
 
-TEST_F(ProjectTest, ManualOpensFromTheProgramFolderOrSaysItIsMissing) {
+// A manual that is missing, or that no viewer takes, is named in a box over the window whose Help
+// was pressed.
+TEST_F(ProjectTest, ManualOpensFromTheProgramFolderOrABoxNamesItsFile) {
     RecordedShell shell;
-    QMainWindow window;
-    window.show();
+    ScriptedBoxes boxes;
+    QWidget window;
     QTemporaryDir folder;
     data->programPath = folder.filePath("qexenergy").toStdString();
     const QString name = UiText(*data->texts, 3101, 1);
     ASSERT_TRUE(name.endsWith("pdf"));
+    const QString path = folder.filePath(name);
 
-    OpenManual(*data);
+    OpenManual(&window, *data);
     EXPECT_TRUE(shell.documents.isEmpty());
-    EXPECT_TRUE(window.statusBar()->currentMessage().contains(name));
 
-    QFile manual(folder.filePath(name));
+    QFile manual(path);
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.close();
-    OpenManual(*data);
-    EXPECT_EQ(shell.documents, QStringList({folder.filePath(name)}));
+    shell.openSucceeds = false;
+    OpenManual(&window, *data);
+    EXPECT_EQ(shell.documents, QStringList{path});
+
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    for (const MessageBoxCall& call : boxes.calls) {
+        EXPECT_EQ(call.text, UiText(*data->texts, 33, 11, path));
+        EXPECT_EQ(call.owner, &window);
+    }
+
+    shell.openSucceeds = true;
+    OpenManual(&window, *data);
+    EXPECT_EQ(shell.documents, QStringList({path, path}));
+    EXPECT_EQ(boxes.calls.size(), 2u);
 }
 
 } // namespace

@@ -113,7 +113,11 @@ TEST_F(ProjectWindow, OpensOnThePicturePageWithItsTextsAndMenu) {
     EXPECT_FALSE(form->BTNvaihdakuva->isEnabled());
     EXPECT_FALSE(form->BTNpoistakuva->isEnabled());
     EXPECT_TRUE(ShowsPlaceholder());
-    EXPECT_EQ(form->RichEdit1->toPlainText(), "?");
+    // A new project's texts are "?", the mark of no text.
+    EXPECT_EQ(form->RichEdit1->toPlainText(), "");
+    EXPECT_EQ(form->RichEdit2->toPlainText(), "");
+    form->FormDeactivate();
+    EXPECT_EQ(data->headerText, "?");
     EXPECT_EQ(changes, 0);
 }
 
@@ -175,6 +179,23 @@ TEST_F(ProjectWindow, TextsAreKeptAndSurviveSavingAndReopening) {
                   QString(c.additional).replace(QChar::Nbsp, u' '));
         EXPECT_EQ(otherChanges, 0);
     }
+}
+
+// A text the user empties is no text again: "?" in the project and in its file.
+TEST_F(ProjectWindow, AnEmptiedTextIsNoText) {
+    Type(form->RichEdit1, "Project Alpha");
+    Type(form->RichEdit2, "Built 1998");
+    Type(form->RichEdit1, "");
+    Type(form->RichEdit2, "");
+    EXPECT_EQ(data->headerText, "?");
+    EXPECT_EQ(data->additionalText, "?");
+    EXPECT_EQ(changes, 4);
+
+    const QString file = Path("empty.ene");
+    ASSERT_EQ(data->TallennaProjekti(file.toStdString()), 0);
+    auto reopened = Reopened(file);
+    EXPECT_EQ(reopened->headerText, "?");
+    EXPECT_EQ(reopened->additionalText, "?");
 }
 
 // Both edits keep their five tab stops through a refresh and through typing new lines.

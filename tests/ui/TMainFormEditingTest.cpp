@@ -180,7 +180,7 @@ TEST_F(MainWindowEditing, PastedSpaceNamesOnlyExistingNeighbours) {
         QString neighbour;
     };
     const Case cases[] = {
-        {"same project", [](MainWindowEditing&, TMainForm&) {}, "Garage (unheated)"},
+        {"same project", [](MainWindowEditing&, TMainForm&) {}, "Garage"},
         {"new project", [](MainWindowEditing&, TMainForm& form) { form.FileNew(); }, QString()},
         {"other project",
          [](MainWindowEditing& test, TMainForm& form) {

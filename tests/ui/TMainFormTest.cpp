@@ -1,11 +1,16 @@
 #include "MainWindowTesting.h"
 #include "UiTesting.h"
 
+#include "../PreviewRunner.h"
+#include "../calc/PdfTools.h"
+#include "calc/ReportForms.h"
+
 #include "calc/TEnerKulForm.h"
 #include "calc/TIVtulosForm.h"
 #include "calc/TYhdKarvoForm.h"
 #include "data/FileOpenError.h"
 #include "data/PathShortening.h"
+#include "platform/ReportPage.h"
 #include "platform/TerminationRequest.h"
 #include "ui/FolderPaths.h"
 #include "ui/TIvSyotto2.h"
@@ -804,6 +809,42 @@ TEST_F(MainWindowTest, ChildWindowsComeForwardWithTheirMenuAndHelpOpensTheManual
     EXPECT_EQ(shell.documents, QStringList{QDir(ProgramFolder(*form->Data)).filePath(Text(*form, 3101, 1))});
 }
 
+// A new project's header and additional text are "?", the mark of no text: the project window
+// shows them empty, and no report prints the mark.
+TEST_F(MainWindowTest, ANewProjectPrintsNoMarkForItsTexts) {
+    QObject reports;
+    CreateReportForms(&reports);
+    auto form = Start();
+    form->Projektitiedot1Click();
+    EXPECT_EQ(form->ProjektiIkkuna->RichEdit1->toPlainText(), "");
+    EXPECT_EQ(form->ProjektiIkkuna->RichEdit2->toPlainText(), "");
+    const std::pair<const char*, std::function<void()>> prints[] = {
+        {"project", [&form] { form->ProjektiIkkuna->Tulostaprojektitiedot1Click(); }},
+        {"energy", [&form] { form->EnerKulIkkuna->Tulostalaskelmat1Click(); }},
+        {"components", [&form] { form->YhdKarvoIkkuna->Tulostalaskelmat1Click(); }},
+        {"ventilation", [&form] { form->IVtulosIkkuna->Tulostalaskelmat1Click(); }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        const QString pdf = InFolder(QString(name) + ".pdf");
+        int previews = 0;
+        {
+            PreviewRunner runner([&](ReportPage& report) {
+                ++previews;
+                EXPECT_TRUE(report.ExportPdf(pdf));
+            });
+            print();
+        }
+        ASSERT_EQ(previews, 1);
+        const std::vector<std::string> lines = pdftools::Lines(pdftools::Text(pdf.toStdString()));
+        EXPECT_FALSE(lines.empty());
+        for (const std::string& line : lines)
+            EXPECT_NE(QString::fromStdString(line).trimmed(), "?");
+    }
+    EXPECT_EQ(form->Data->headerText, "?");
+    EXPECT_EQ(form->Data->additionalText, "?");
+}
+
 // Qt hands a maximised child window's own modified state to the frame when the child is maximised,
 // restored or minimised; the title's mark still follows the project, unchanged or changed.
 TEST_F(MainWindowTest, ChangeMarkFollowsTheProjectWhateverTheChildWindowsDo) {
@@ -902,10 +943,12 @@ TEST_F(MainWindowTest, UnreadableLogoKeepsTheBuiltInOne) {
     EXPECT_EQ(form->Image1->pixmap().toImage(), QIcon(":/icons/logo.svg").pixmap(QSize(200, 36)).toImage());
     EXPECT_TRUE(boxes.calls.empty());
 
-    // This program folder has no manual either: the status line says so.
+    // This program folder has no manual either: a box over the main window says so.
     form->Ohje1Click();
     EXPECT_TRUE(shell.documents.isEmpty());
-    EXPECT_EQ(form->StatusLine->currentMessage(), UiText(*form->Data->texts, 33, 11, Text(*form, 3101, 1)));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, UiText(*form->Data->texts, 33, 11, InFolder(Text(*form, 3101, 1))));
+    EXPECT_EQ(boxes.calls[0].owner, form.get());
 }
 
 } // namespace

@@ -137,7 +137,7 @@ public:
     RecordedShell()
         : previousOpener(SetDocumentOpener([this](const QString& path) {
               documents << path;
-              return true;
+              return openSucceeds;
           })),
           previousStarter(SetProgramStarter([this](const QString& program, const QStringList& arguments) {
               programs.push_back({program, arguments});
@@ -153,6 +153,8 @@ public:
     QStringList documents;
     std::vector<std::pair<QString, QStringList>> programs;
     bool startSucceeds = true;
+    // False: no viewer takes a document.
+    bool openSucceeds = true;
 
 private:
     DocumentOpener previousOpener;
