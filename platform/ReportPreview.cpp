@@ -6,6 +6,7 @@
 #include "platform/ReportPage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -35,8 +36,13 @@ void Export(QWidget* parent, const QString& title, const QString& filter, const 
         ShowMessageBox(parent, QString(Texts().notWritten).replace(QStringLiteral("%s"), name), title, 48);
 }
 
+// The report's file with its extension: beside the project, or in the home folder while the
+// project has no file (a bare name would land in whatever folder the program was started in).
 QString Offered(const ReportPage& report, const QString& suffix) {
-    return report.documentPath.isEmpty() ? QString() : report.documentPath + "." + suffix;
+    if (report.documentPath.isEmpty())
+        return QString();
+    const QString file = report.documentPath + "." + suffix;
+    return QFileInfo(file).fileName() == file ? QDir::home().filePath(file) : file;
 }
 
 } // namespace
@@ -63,12 +69,11 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     // The print dialog makes its file name for printing to a file from this, and the printer's
     // queue shows it.
     printer->setDocName(report.DocumentTitle());
-    // Printing to a file offers the report's file beside the project, as the exports do; a report
-    // of a project without a file keeps the print dialog's own offer in the home folder. The file
-    // name would switch the printer to PDF, so it keeps the output it had.
-    if (const QFileInfo file(report.documentPath); file.fileName() != report.documentPath) {
+    // Printing to a file offers the same file as the PDF export. The file name would switch the
+    // printer to PDF, so it keeps the output it had.
+    if (const QString offered = Offered(report, "pdf"); !offered.isEmpty()) {
         const QPrinter::OutputFormat output = printer->outputFormat();
-        printer->setOutputFileName(file.absoluteFilePath() + ".pdf");
+        printer->setOutputFileName(QFileInfo(offered).absoluteFilePath());
         printer->setOutputFormat(output);
     }
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,

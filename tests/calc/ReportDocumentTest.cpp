@@ -112,10 +112,10 @@ TEST(ReportDocument, ProjectInformationNamedAfterTheProject) {
     EXPECT_EQ(report.DocumentTitle(), "House 1 - " + QString::fromStdString(data.texts->HaeTeksti(241, 1)));
 }
 
-// The print dialog's file for printing to a file, as the preview's print opens it: beside the
-// project, as the exports offer theirs; for a project without a file, the dialog's own offer, with
-// the printer's output as the dialog would have it anyway.
-TEST(ReportDocument, PrintDialogOffersTheFileBesideTheProject) {
+// The print dialog's file for printing to a file and the files both exports offer are one: beside
+// the project, or in the home folder while the project has no file; the printer keeps the output
+// the dialog would have anyway.
+TEST(ReportDocument, PrintDialogAndExportsOfferOneFile) {
     QTemporaryDir folder;
     const auto printFile = [](QPrinter* printer) {
         QPrintDialog dialog(printer);
@@ -124,7 +124,6 @@ TEST(ReportDocument, PrintDialogOffersTheFileBesideTheProject) {
         return file ? file->text() : QString();
     };
     QPrinter plain;
-    const QString ownOffer = printFile(&plain);
     for (const bool saved : {true, false}) {
         SCOPED_TRACE(saved);
         KaikkiData data;
@@ -136,11 +135,24 @@ TEST(ReportDocument, PrintDialogOffersTheFileBesideTheProject) {
         QTextEdit body;
         TQRprojektitiedot report;
         report.Valmistele({&heading, &body}, nullptr, &data);
+        report.pictureExport = true;
+        const QString file = saved ? report.documentPath : QDir::home().filePath(report.documentPath);
+
+        std::vector<std::string> offered;
+        const FileDialogScript previousScript = SetFileDialogScript([&](const FileDialogCall& call) {
+            offered.push_back(call.folder.toStdString());
+            return QString();
+        });
         const auto preview = CreateReportPreview(report);
+        for (const char* action : {"exportPdf", "exportPicture"})
+            preview->findChild<QAction*>(action)->trigger();
+        SetFileDialogScript(previousScript);
+
+        EXPECT_EQ(offered,
+                  (std::vector<std::string>{(file + ".pdf").toStdString(), (file + ".svg").toStdString()}));
         EXPECT_EQ(preview->printer()->outputFormat(), plain.outputFormat());
-        EXPECT_EQ(printFile(preview->printer()), saved ? report.documentPath + ".pdf" : ownOffer);
+        EXPECT_EQ(printFile(preview->printer()).toStdString(), (file + ".pdf").toStdString());
     }
-    EXPECT_TRUE(QFileInfo(ownOffer).path().startsWith(QDir::homePath())) << ownOffer.toStdString();
 }
 
 } // namespace
