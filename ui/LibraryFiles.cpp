@@ -64,7 +64,7 @@ QString LibraryFolder(const std::string& libraryFile) {
     return QString::fromStdString(libraryFile.substr(0, last));
 }
 
-void OpenLibraryDocument(const KieliSanasto& texts, const std::string& libraryFile,
+void OpenLibraryDocument(QWidget* owner, const KieliSanasto& texts, const std::string& libraryFile,
                          const std::string& document) {
     const QString name = QString::fromStdString(document);
     if (!name.endsWith("pdf") && !name.endsWith("PDF"))
@@ -72,5 +72,5 @@ void OpenLibraryDocument(const KieliSanasto& texts, const std::string& libraryFi
     const QString folder = LibraryFolder(libraryFile);
     const QString path = folder.isEmpty() ? QString() : PathInsideFolder(folder, name);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !OpenDocument(path))
-        ShowStatusMessage(UiText(texts, 33, 11, name));
+        ShowMessageBox(owner, UiText(texts, 33, 11, name), UiText(texts, 21, 1), 64);
 }

@@ -25,7 +25,7 @@ QString LibraryCaption(const std::string& libraryFile);
 QString LibraryFolder(const std::string& libraryFile);
 
 // Opens a row's information document, a PDF file inside the library's folder. A document that lies
-// outside it, is missing or cannot be opened gives a status-line message; an old help file (HLP)
-// has no viewer here, so nothing happens for it.
-void OpenLibraryDocument(const KieliSanasto& texts, const std::string& libraryFile,
+// outside it, is missing or cannot be opened is named in a box over `owner`, the editor whose
+// button was pressed; an old help file (HLP) has no viewer here, so nothing happens for it.
+void OpenLibraryDocument(QWidget* owner, const KieliSanasto& texts, const std::string& libraryFile,
                          const std::string& document);

@@ -76,6 +76,8 @@ void TRakosaForm::CBkirjastorakenneChange() {
     if (libraryRow < 0)
         return;
     Edit1->setText(QString::fromStdString(LibraryText(*library, libraryRow, 0)));
+    // A long name shows its start, as when the editor opens.
+    Edit1->setCursorPosition(0);
     ShowNumber(Edit2, library->HaeReaali(libraryRow, 0));
     // A library row with no area, or with a negative value, keeps what was typed.
     const double area = library->HaeReaali(libraryRow, 1);
@@ -153,7 +155,7 @@ void TRakosaForm::BTNinfoClick() {
     const std::string topic = LibraryText(*library, libraryRow, 3);
     if (CharCount(document) < 4 || CharCount(topic) < 2)
         return;
-    OpenLibraryDocument(*texts, library->lahdetiedosto, document);
+    OpenLibraryDocument(this, *texts, library->lahdetiedosto, document);
 }
 
 QString TRakosaForm::SeparateProgram() const {

@@ -329,6 +329,8 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
     if (libraryRow < 0 || libraryRow >= library.lukumaara())
         return;
     Enimi->setText(QString::fromStdString(Text(library, libraryRow, 0)));
+    // A long name shows its start, as when the editor opens.
+    Enimi->setCursorPosition(0);
     const double power = library.HaeReaali(libraryRow, 0);
     const double usage = library.HaeReaali(libraryRow, 1);
     const double count = library.HaeReaali(libraryRow, 2);
@@ -354,7 +356,7 @@ void TSlaiteDLG::BTNinfoClick() {
     const std::string topic = Text(library, libraryRow, 3);
     if (CharCount(document) < 2 || CharCount(topic) < 2)
         return;
-    OpenLibraryDocument(*data->texts, library.lahdetiedosto, document);
+    OpenLibraryDocument(this, *data->texts, library.lahdetiedosto, document);
 }
 
 void TSlaiteDLG::BTNvalitsekuvaClick() {

@@ -84,6 +84,8 @@ TEST_F(ComponentLibraryTest, LibraryRowIsTakenOverWithItsPicture) {
 
     Choose(form, 0);
     EXPECT_EQ(form.Edit1->text(), "Window A");
+    // The name taken shows its start.
+    EXPECT_EQ(form.Edit1->cursorPosition(), 0);
     EXPECT_EQ(form.Edit3->text(), "1.440");
     EXPECT_EQ(form.Edit4->text(), "33");
     EXPECT_EQ(form.Edit5->text(), "450.000");
@@ -351,16 +353,16 @@ TEST_F(ComponentLibraryTest, DocumentsOpenOnlyFromInsideTheLibraryFolder) {
     struct Case {
         QString document;
         QString topic;
-        // The document opened, "status" for a status-line message, or empty for nothing at all.
+        // The document opened, "box" for a box over the editor naming it, or empty for nothing at all.
         QString outcome;
     };
     const std::vector<Case> cases = {
         {"docs\\wall.pdf", "70", inside},
         {"docs/wall.pdf", "walls", inside},
-        {"..\\secret.pdf", "70", "status"},
-        {folder.filePath("secret.pdf"), "70", "status"},
-        {"docs\\missing.pdf", "70", "status"},
-        {"docs\\" + QString(150, 'm') + ".pdf", "70", "status"},
+        {"..\\secret.pdf", "70", "box"},
+        {folder.filePath("secret.pdf"), "70", "box"},
+        {"docs\\missing.pdf", "70", "box"},
+        {"docs\\" + QString(150, 'm') + ".pdf", "70", "box"},
         {"docs\\old.hlp", "120", {}},
         {"docs\\wall.pdf", "?", {}},
         {"a.pd", "70", {}},
@@ -381,16 +383,17 @@ TEST_F(ComponentLibraryTest, DocumentsOpenOnlyFromInsideTheLibraryFolder) {
     for (int libraryRow = 0; libraryRow < static_cast<int>(cases.size()); ++libraryRow) {
         const Case& c = cases[static_cast<std::size_t>(libraryRow)];
         shell.documents.clear();
-        window.statusBar()->clearMessage();
         Choose(form, libraryRow);
+        ScriptedBoxes boxes;
         form.BTNinfoClick();
-        if (c.outcome == "status") {
+        if (c.outcome == "box") {
             EXPECT_TRUE(shell.documents.isEmpty()) << c.document.toStdString();
-            EXPECT_EQ(window.statusBar()->currentMessage(), UiText(*data->texts, 33, 11, c.document));
+            ASSERT_EQ(boxes.Texts(), QStringList{UiText(*data->texts, 33, 11, c.document)});
+            EXPECT_EQ(boxes.calls[0].owner, &form);
         } else {
             EXPECT_EQ(shell.documents, c.outcome.isEmpty() ? QStringList() : QStringList{c.outcome})
                 << c.document.toStdString();
-            EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << c.document.toStdString();
+            EXPECT_TRUE(boxes.calls.empty()) << c.document.toStdString();
         }
     }
 }

@@ -393,6 +393,8 @@ TEST_F(TSlaiteDLGTest, LibraryFillsTheListAndChosenDevicesFillTheFields) {
         dialog.CBkirjastorakenne->setCurrentIndex(0);
         dialog.CBkirjastorakenneChange();
         EXPECT_EQ(dialog.Enimi->text(), "Fridge");
+        // The name taken shows its start.
+        EXPECT_EQ(dialog.Enimi->cursorPosition(), 0);
         EXPECT_EQ(dialog.CBkulutusteho->currentText(), "100.00");
         EXPECT_EQ(dialog.CBpaallapros->currentText(), "35.000");
         EXPECT_EQ(dialog.ComboBox1->currentIndex(), 0);
@@ -478,12 +480,17 @@ TEST_F(TSlaiteDLGTest, InformationDocumentsOpenOnlyInsideTheLibraryFolder) {
         dialog.BTNinfoClick();
         EXPECT_TRUE(shell.documents.isEmpty());
         dialog.BTNrakennekirjastoClick();
+        // A document that cannot be opened is named over the editor, where the user looks.
+        ScriptedBoxes boxes;
         for (int row = 0; row < 4; ++row) {
             dialog.CBkirjastorakenne->setCurrentIndex(row);
             dialog.BTNinfoClick();
         }
         EXPECT_EQ(shell.documents, QStringList({folder.filePath("docs/fridge.pdf")}));
-        EXPECT_EQ(window.statusBar()->currentMessage(), UiText(*data->texts, 33, 11, "..\\secret.pdf"));
+        ASSERT_EQ(boxes.Texts(), QStringList({UiText(*data->texts, 33, 11, "docs\\freezer.pdf"),
+                                              UiText(*data->texts, 33, 11, "..\\secret.pdf")}));
+        for (const MessageBoxCall& call : boxes.calls)
+            EXPECT_EQ(call.owner, &dialog);
         dialog.CANCELnappiClick();
     });
 }
