@@ -80,8 +80,9 @@ public:
     void Tulostalaskelmat1Click() override;
     void Leikkaatekstitulosleikepydlle1Click();
     void Leikkaakuvaleikepydlle1Click();
-    // The chart as the printout shows it: 600 x 400 pixels, with the legend the window shows below
-    // it; and the rows between the legend's rows, where the printout may go on onto the next page.
+    // The chart as the printout shows it: 600 x 400 pixels of 96 per inch, with the legend the window
+    // shows below it, drawn at 300 dots per inch (its device pixel ratio); and the rows between the
+    // legend's rows, where the printout may go on onto the next page.
     struct PrintPicture {
         QImage kuva;
         std::vector<int> katkot;

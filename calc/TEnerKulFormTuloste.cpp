@@ -7,6 +7,7 @@
 #include "data/KaikkiData.h"
 #include "data/TextUtil.h"
 #include "platform/ReportFlow.h"
+#include "platform/ReportPage.h"
 #include "platform/TabColumns.h"
 
 #include <QBuffer>
@@ -22,16 +23,28 @@
 
 #include <cmath>
 
+namespace {
+
+// The printed chart keeps its size on the page and is drawn at this resolution, so that its edges
+// and small texts stay sharp on paper and in the preview's zooms.
+constexpr double kPrintDotsPerInch = 300.0;
+
+} // namespace
+
 TEnerKulForm::PrintPicture TEnerKulForm::printPicture() {
     constexpr int kWidth = 600;
     constexpr int kChartHeight = 400;
     const PrintedLegend selite(legendEntries(), chartLegend->font(), kWidth);
-    PrintPicture kuva{
-        QImage(kWidth, kChartHeight + static_cast<int>(std::ceil(selite.height())), QImage::Format_RGB16),
-        {}};
+    const double tarkkuus = kPrintDotsPerInch / ReportPage::kDotsPerInch;
+    const double korkeus = kChartHeight + std::ceil(selite.height());
+    PrintPicture kuva{QImage(static_cast<int>(std::ceil(kWidth * tarkkuus)),
+                             static_cast<int>(std::ceil(korkeus * tarkkuus)), QImage::Format_RGB16),
+                      {}};
+    kuva.kuva.setDevicePixelRatio(tarkkuus);
     kuva.kuva.fill(Qt::white);
     {
         QPainter piirto(&kuva.kuva);
+        piirto.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawPicture(piirto, QSizeF(kWidth, kChartHeight), selite);
     }
     for (const qreal rivi : selite.rowBreaks())

@@ -3,6 +3,7 @@
 #include "calc/ReportLogo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,10 +37,10 @@ void TextPictureReport::prepare(std::pair<QTextEdit*, QTextEdit*> tekstit, const
     QRRichText1.text = tekstit.second;
     ChildBand3.enabled = kuva != nullptr;
     if (kuva) {
-        ChildBand3.SetHeightPixels(kuva->height() + 16);
+        const double height = kuva->deviceIndependentSize().height();
+        ChildBand3.SetHeightPixels(static_cast<int>(std::ceil(height)) + 16);
         // The picture's place grows with the band, so that a tall picture is not cut at the design height.
-        QRImage1.geometry.setHeight(
-            std::max(kPictureHeight, kuva->height() * 25.4 / ReportPage::kDotsPerInch));
+        QRImage1.geometry.setHeight(std::max(kPictureHeight, height * 25.4 / ReportPage::kDotsPerInch));
         QRImage1.picture = *kuva;
         QRImage1.breaks = katkot;
     }

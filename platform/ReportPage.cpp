@@ -57,6 +57,14 @@ const ReportControl* FlowingOf(const ReportBand& band) {
     return nullptr;
 }
 
+// The rows of a picture from `from` to `to` (pixels at its own size) as a picture of their own:
+// the SVG writer draws a whole picture into the place given, whatever part of it is asked for.
+QImage PictureRows(const QImage& picture, double from, double to) {
+    const double ratio = picture.devicePixelRatio();
+    const int top = qRound(from * ratio);
+    return picture.copy(0, top, picture.width(), qRound(to * ratio) - top);
+}
+
 } // namespace
 
 int ReportBand::HeightPixels() const {
@@ -174,7 +182,8 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
     for (const ReportBand* band : detail)
         if (const ReportControl* control = FlowingOf(*band);
             band->enabled && control && !layout->flows.count(control))
-            layout->flows[control] = ReportFlow::OfPicture(control->picture.height(), control->breaks);
+            layout->flows[control] =
+                ReportFlow::OfPicture(control->picture.deviceIndependentSize().height(), control->breaks);
 
     const auto wholeBand = [&](const ReportBand* band, double top) {
         const double height = layout->wholeHeight(*band);
@@ -315,16 +324,20 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
             case ReportControl::Kind::Picture: {
                 if (control->picture.isNull())
                     break;
-                const QSizeF size = control->picture.size();
+                const QSizeF size = control->picture.deviceIndependentSize();
                 const QPointF at = control->centre
                                        ? rect.center() - QPointF(size.width() / 2, size.height() / 2)
                                        : rect.topLeft();
                 painter.setRenderHint(QPainter::LosslessImageRendering, control->lossless);
+                // A picture of more pixels than its size is scaled smoothly, so that its thin lines and
+                // small letters stay at the preview's zooms.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 if (control == flowing && (placed.from > 0 || placed.to < size.height())) {
-                    const QRectF part(0, placed.from, size.width(), placed.to - placed.from);
+                    const QImage part = PictureRows(control->picture, placed.from, placed.to);
+                    const QRectF target(QPointF(at.x(), top), QSizeF(size.width(), placed.to - placed.from));
                     painter.setClipRect(
-                        QRectF(rect.left(), top, rect.width(), part.height()).intersected(bandRect));
-                    painter.drawImage(QRectF(QPointF(at.x(), top), part.size()), control->picture, part);
+                        QRectF(rect.left(), top, rect.width(), target.height()).intersected(bandRect));
+                    painter.drawImage(target, part);
                 } else {
                     painter.setClipRect(rect.intersected(bandRect));
                     painter.drawImage(QRectF(at, size), control->picture);

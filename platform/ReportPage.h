@@ -27,10 +27,11 @@ struct ReportControl {
     // fonts as the page measures them, and a text wider than the control is drawn smaller, so that
     // every line keeps its columns. Any other rich text is wrapped at the control's width.
     bool fitWidth = false;
-    // Picture: drawn at its own size, 96 pixels per inch, clipped to the control.
+    // Picture: drawn at its own size, 96 pixels per inch divided by its device pixel ratio, so that
+    // a picture of more pixels prints sharper at the same size; clipped to the control.
     QImage picture;
-    // Rows of a picture taller than a page where it may go on onto the next page; a picture without
-    // them is printed whole on one page.
+    // Rows of a picture taller than a page where it may go on onto the next page, at its own size;
+    // a picture without them is printed whole on one page.
     std::vector<int> breaks;
     bool centre = false;
     // In a PDF a lossless picture is kept exact; any other is stored as JPEG, which suits photographs.

@@ -8,6 +8,7 @@
 #include "platform/ReportPage.h"
 #include "platform/ReportPreview.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -112,13 +113,27 @@ inline void AddWindows(KaikkiData& data, int ikkunat) {
     }
 }
 
-// The energy results window of that model, shown at 900 x 700 and refreshed with it.
-inline std::unique_ptr<TEnerKulForm> EnergyWindow(KaikkiData& data, const std::string& kieli, int malli) {
-    LoadModelWithLongNames(data, kieli, malli);
+// The energy results window of the project, shown at 900 x 700 and refreshed with it.
+inline std::unique_ptr<TEnerKulForm> ShownEnergyWindow(KaikkiData& data) {
     auto form = std::make_unique<TEnerKulForm>(nullptr, &data);
     form->resize(900, 700);
     form->show();
     form->Paivita(&data);
+    return form;
+}
+
+// The energy results window of that model.
+inline std::unique_ptr<TEnerKulForm> EnergyWindow(KaikkiData& data, const std::string& kieli, int malli) {
+    LoadModelWithLongNames(data, kieli, malli);
+    return ShownEnergyWindow(data);
+}
+
+// The energy results window of the project showing the pie of list position `subject`.
+inline std::unique_ptr<TEnerKulForm> PieWindow(KaikkiData& data, int subject) {
+    auto form = ShownEnergyWindow(data);
+    form->SBPiirasClick();
+    form->CBmitatark->setCurrentIndex(subject);
+    form->CBmitatarkChange();
     return form;
 }
 

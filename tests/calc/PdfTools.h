@@ -55,6 +55,8 @@ struct Image {
     int width;
     int height;
     std::string encoding;
+    int xPpi;
+    int yPpi;
 };
 
 // The pictures of the document as `pdfimages -list` gives them, soft masks left out.
@@ -70,8 +72,9 @@ inline std::vector<Image> Images(const std::string& pdf) {
         int number = 0;
         std::string type;
         fields >> image.page >> number >> type >> image.width >> image.height;
-        std::string colour, components, bits;
-        fields >> colour >> components >> bits >> image.encoding;
+        std::string colour, components, bits, interpolated, object, generation;
+        fields >> colour >> components >> bits >> image.encoding >> interpolated >> object >> generation >>
+            image.xPpi >> image.yPpi;
         if (type == "image")
             images.push_back(image);
     }

@@ -10,6 +10,8 @@
 #include "tests/calc/PdfTools.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -92,6 +94,32 @@ void ExpectHeadingsRepeatedAndSeparatorsKept(const std::vector<std::vector<std::
     EXPECT_EQ(printed, lines);
 }
 
+// The one picture of a page picture that is `pixelWidth` pixels wide: its place's size and its pixels.
+struct SvgImage {
+    double width = 0.0;
+    double height = 0.0;
+    QImage pixels;
+};
+
+SvgImage ChartImageOf(const std::string& svg, int pixelWidth) {
+    QFile file(QString::fromStdString(svg));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << svg;
+    static const QRegularExpression image(
+        R"re(<image[^>]*width="([0-9.]+)"[^>]*height="([0-9.]+)"[^>]*xlink:href="data:image/[a-z]+;base64,([^"]*)")re");
+    SvgImage found;
+    int count = 0;
+    for (auto it = image.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const auto m = it.next();
+        const QImage pixels = QImage::fromData(QByteArray::fromBase64(m.captured(3).toLatin1()));
+        if (pixels.width() == pixelWidth) {
+            found = {m.captured(1).toDouble(), m.captured(2).toDouble(), pixels};
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 1) << svg;
+    return found;
+}
+
 // Entries go left to right, row by row; each column is as wide as its widest entry, so a few long
 // entries do not take the room of the short ones, and the last column ends inside the width.
 TEST(ReportPagination, PrintedLegendColumnsAsWideAsTheirWidestEntry) {
@@ -137,26 +165,26 @@ TEST(ReportPagination, PieLegendOfManyEntriesGoesOnInsideTheFrame) {
         KaikkiData data;
         LoadModelWithLongNames(data, kieli, 1);
         AddWindows(data, windows);
-        TEnerKulForm form(nullptr, &data);
-        form.resize(900, 700);
-        form.show();
-        form.Paivita(&data);
-        form.SBPiirasClick();
-        form.CBmitatark->setCurrentIndex(7);
-        form.CBmitatarkChange();
+        const auto window = PieWindow(data, 7);
+        TEnerKulForm& form = *window;
         ASSERT_EQ(form.Tarkastelukohde, 7);
         const QList<PrintedLegend::Entry> entries = form.legendEntries();
         ASSERT_EQ(entries.size(), windows);
 
-        const std::string pdf =
-            KeptName(folder.path().toStdString(), "pie-" + std::to_string(windows) + "-" + kieli + ".pdf");
+        const std::string name =
+            KeptName(folder.path().toStdString(), "pie-" + std::to_string(windows) + "-" + kieli);
+        const std::string pdf = name + ".pdf";
         ASSERT_TRUE(ExportThroughPreview([&] { form.Tulostalaskelmat1Click(); }, pdf));
+        ASSERT_TRUE(energy->ExportPicture(QString::fromStdString(name + ".svg")));
 
         // The picture's parts, in order, one after the other, each on its page between the header and
-        // the footer.
+        // the footer. The picture has more pixels than its size, which is that of the chart and its
+        // legend.
         const QImage& picture = energy->QRImage1.picture;
-        const PrintedLegend legend(entries, form.Chart1->legend()->font(), picture.width());
-        ASSERT_EQ(picture.height(), 400 + std::ceil(legend.height()));
+        const QSizeF size = picture.deviceIndependentSize();
+        const PrintedLegend legend(entries, form.Chart1->legend()->font(), size.width());
+        ASSERT_EQ(size.width(), 600.0);
+        ASSERT_NEAR(size.height(), 400 + std::ceil(legend.height()), 1.0);
         const std::vector<ReportPage::Page> pages = energy->Paginate();
         std::vector<ReportPage::PlacedBand> parts;
         for (const ReportPage::Page& page : pages) {
@@ -173,30 +201,47 @@ TEST(ReportPagination, PieLegendOfManyEntriesGoesOnInsideTheFrame) {
         EXPECT_EQ(parts.front().from, 0.0);
         for (std::size_t i = 1; i < parts.size(); ++i)
             EXPECT_EQ(parts[i].from, parts[i - 1].to);
-        EXPECT_EQ(parts.back().to, picture.height());
+        EXPECT_EQ(parts.back().to, size.height());
         // The chart stays with the legend's first row.
         EXPECT_GT(parts.front().to, 400.0);
 
         const double pictureLeft = 20.0 + energy->QRImage1.geometry.left();
-        EXPECT_LE(ReportPage::Pixels(pictureLeft) + picture.width(), ReportPage::Pixels(200.0));
+        EXPECT_LE(ReportPage::Pixels(pictureLeft) + size.width(), ReportPage::Pixels(200.0));
         ASSERT_EQ(legend.items().size(), entries.size());
         for (const PrintedLegend::Item& item : legend.items()) {
             const QRectF whole = item.textRect.united(item.marker).translated(0, 400);
             EXPECT_GE(whole.left(), 0.0) << item.text.toStdString();
-            EXPECT_LE(whole.right(), picture.width()) << item.text.toStdString();
+            EXPECT_LE(whole.right(), size.width()) << item.text.toStdString();
             const auto on = std::find_if(parts.begin(), parts.end(), [&](const ReportPage::PlacedBand& part) {
                 return part.from <= whole.top() && whole.bottom() <= part.to;
             });
             EXPECT_NE(on, parts.end()) << item.text.toStdString() << " is cut between pages";
         }
 
-        // In the document: the picture's parts, one after the other, as tall as the picture.
+        // In the document and in the page pictures: on each page its part of the picture, at its own
+        // size, the parts as tall as the picture.
         EXPECT_EQ(pdftools::Pages(pdf), static_cast<int>(pages.size()));
         int printedHeight = 0;
         for (const pdftools::Image& image : pdftools::Images(pdf))
             if (image.width == picture.width())
                 printedHeight += image.height;
         EXPECT_EQ(printedHeight, picture.height());
+        int pictureHeight = 0;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const std::string svg =
+                page == 0 ? name + ".svg" : name + "-" + std::to_string(page + 1) + ".svg";
+            for (const ReportPage::PlacedBand& placed : pages[page])
+                if (placed.band == &energy->ChildBand3) {
+                    const SvgImage part = ChartImageOf(svg, picture.width());
+                    EXPECT_NEAR(part.height, placed.to - placed.from, 0.5) << "page " << page + 1;
+                    EXPECT_NEAR(part.width, size.width(), 0.5) << "page " << page + 1;
+                    EXPECT_NEAR(part.pixels.height(), (placed.to - placed.from) * picture.devicePixelRatio(),
+                                1.0)
+                        << "page " << page + 1;
+                    pictureHeight += part.pixels.height();
+                }
+        }
+        EXPECT_EQ(pictureHeight, picture.height());
 
         // The result text goes on over pages too, each starting with the column headings.
         std::string headings;

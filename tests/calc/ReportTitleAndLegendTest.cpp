@@ -64,6 +64,19 @@ void ExpectInsideFrameWithWholeTitle(const std::string& pdf) {
             << word.toStdString();
 }
 
+// The texts of legend items as a reader meets them: row by row from the top, left to right.
+QStringList ReadingOrder(QList<PrintedLegend::Item> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PrintedLegend::Item& a, const PrintedLegend::Item& b) {
+                         return std::pair(qRound(a.textRect.top()), a.marker.left()) <
+                                std::pair(qRound(b.textRect.top()), b.marker.left());
+                     });
+    QStringList texts;
+    for (const PrintedLegend::Item& item : items)
+        texts.append(item.text);
+    return texts;
+}
+
 TEST(ReportTitleAndLegend, LongTitleWrappedInsideTheFrameOfEveryReport) {
     QTemporaryDir folder;
     const OwnReport<TQRkeskiarvoU> twoTexts(QRkeskiarvoU);
@@ -89,20 +102,14 @@ TEST(ReportTitleAndLegend, LongTitleWrappedInsideTheFrameOfEveryReport) {
         ASSERT_TRUE(ExportThroughPreview([&] { ventilation.Tulostalaskelmat1Click(); }, pdf("ventilation")));
         ExpectInsideFrameWithWholeTitle(pdf("ventilation"));
 
-        TEnerKulForm results(nullptr, &data);
-        results.resize(900, 700);
-        results.show();
-        results.Paivita(&data);
-        results.SBPiirasClick();
-        results.CBmitatark->setCurrentIndex(1);
-        results.CBmitatarkChange();
-        const int entries = results.legendEntries().size();
-        ASSERT_TRUE(ExportThroughPreview([&] { results.Tulostalaskelmat1Click(); }, pdf("energy")));
+        const auto results = PieWindow(data, 1);
+        const int entries = results->legendEntries().size();
+        ASSERT_TRUE(ExportThroughPreview([&] { results->Tulostalaskelmat1Click(); }, pdf("energy")));
         ExpectInsideFrameWithWholeTitle(pdf("energy"));
         // The legend below the chart, and the whole picture inside its place on the page.
-        EXPECT_GT(energy->QRImage1.picture.height(), 400) << entries;
-        EXPECT_GE(ReportPage::Pixels(energy->QRImage1.geometry.height()) + 0.5,
-                  energy->QRImage1.picture.height());
+        const double height = energy->QRImage1.picture.deviceIndependentSize().height();
+        EXPECT_GT(height, 400) << entries;
+        EXPECT_GE(ReportPage::Pixels(energy->QRImage1.geometry.height()) + 0.5, height);
     }
 }
 
@@ -121,19 +128,19 @@ TEST(ReportTitleAndLegend, PrintedLegendHoldsTheWindowsTextsWhole) {
             form.CBmitatarkChange();
             for (void (TEnerKulForm::*unit)() : {&TEnerKulForm::SBTNkwhClick, &TEnerKulForm::SBTNprosClick}) {
                 (form.*unit)();
-                // The window's legend places its entries down the columns: the same texts, in its order.
-                QStringList shown;
-                for (const PrintedLegend::Item& item : form.chartLegend->items())
-                    shown.append(item.text);
-                ASSERT_FALSE(shown.isEmpty());
+                // Both legends are read row by row from left to right, whatever their widths: the
+                // window's and the printed one show the entries in the pie's order.
                 const QList<PrintedLegend::Entry> entries = form.legendEntries();
                 QStringList printed;
                 for (const PrintedLegend::Entry& entry : entries)
                     printed.append(entry.text);
-                shown.sort();
-                QStringList sorted = printed;
-                sorted.sort();
-                EXPECT_EQ(sorted, shown);
+                QStringList slices;
+                for (const QPieSlice* slice : form.Series1->slices())
+                    slices.append(slice->label());
+                ASSERT_EQ(printed.size(), slices.size());
+                for (qsizetype i = 0; i < printed.size(); ++i)
+                    EXPECT_TRUE(printed[i].startsWith(slices[i] + "  ")) << printed[i].toStdString();
+                EXPECT_EQ(ReadingOrder(form.chartLegend->items()), printed);
                 EXPECT_TRUE(printed.front().endsWith(unit == &TEnerKulForm::SBTNprosClick ? "%" : "kWh"))
                     << printed.front().toStdString();
 
@@ -142,6 +149,7 @@ TEST(ReportTitleAndLegend, PrintedLegendHoldsTheWindowsTextsWhole) {
                 for (const qreal width : {600.0, 250.0}) {
                     const PrintedLegend legend(entries, font, width);
                     ASSERT_EQ(legend.items().size(), entries.size());
+                    EXPECT_EQ(ReadingOrder(legend.items()), printed) << width;
                     for (const PrintedLegend::Item& item : legend.items()) {
                         EXPECT_GE(item.marker.left(), 0.0);
                         EXPECT_LE(item.textRect.right(), width) << item.text.toStdString();
@@ -152,9 +160,10 @@ TEST(ReportTitleAndLegend, PrintedLegendHoldsTheWindowsTextsWhole) {
                             << item.text.toStdString();
                     }
                 }
-                const QImage picture = form.printPicture().kuva;
+                const QSizeF picture = form.printPicture().kuva.deviceIndependentSize();
                 EXPECT_EQ(picture.width(), 600);
-                EXPECT_EQ(picture.height(), 400 + std::ceil(PrintedLegend(entries, font, 600).height()));
+                EXPECT_NEAR(picture.height(), 400 + std::ceil(PrintedLegend(entries, font, 600).height()),
+                            1.0);
                 EXPECT_LE(picture.width(), ReportPage::Pixels(175.9));
             }
         }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -194,11 +195,13 @@ TEST(EnergyOutput, PrintPreview) {
                 EXPECT_EQ(&shown, report.get());
                 EXPECT_EQ(report->QREotsikko.text, form->REtulos1);
                 EXPECT_EQ(report->QRRichText1.text, form->REtulos2);
+                // 600 pixels of 96 per inch wide, drawn with more pixels.
+                const QSizeF size = report->QRImage1.picture.deviceIndependentSize();
                 pictureHeight = report->QRImage1.picture.height();
-                EXPECT_EQ(report->QRImage1.picture.width(), 600);
-                EXPECT_GT(pictureHeight, 400);
+                EXPECT_EQ(size.width(), 600);
+                EXPECT_GT(size.height(), 400);
                 EXPECT_EQ(report->QRImage1.picture.depth(), 16);
-                EXPECT_EQ(report->ChildBand3.HeightPixels(), pictureHeight + 16);
+                EXPECT_EQ(report->ChildBand3.HeightPixels(), std::ceil(size.height()) + 16);
                 EXPECT_EQ(Monochrome(report->QRImage1.picture), blackAndWhite == 1);
                 EXPECT_TRUE(shown.ExportPdf(QString::fromStdString(pdf)));
             });
@@ -229,7 +232,7 @@ TEST(EnergyOutput, PrintPreview) {
         std::set<std::pair<int, int>> sizes;
         for (const pdftools::Image& image : pdftools::Images(pdf))
             sizes.insert({image.width, image.height});
-        EXPECT_TRUE(sizes.contains({600, pictureHeight}));
+        EXPECT_TRUE(sizes.contains({report->QRImage1.picture.width(), pictureHeight}));
     }
     report.reset();
     EXPECT_FALSE(QRenergiankulutus);
