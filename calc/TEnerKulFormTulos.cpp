@@ -91,6 +91,8 @@ void TEnerKulForm::writeResults(double yhteensa) {
     chartTitle->setText(QString::fromStdString(otsikko));
 
     TaulukkoTekstiksi();
+    // The totals below stand outside the table's columns.
+    pendingLines.back().mark = MarkSectionEnd;
     appendLine(" ", false);
     appendLine(resultText(122, 9) + "\t" + FormatFixed(yhteensa, 2) + " " + yksikko, false);
     const double ala = spaces->HaeReaali(ValittuTilaNro - 1, 4);

@@ -205,6 +205,31 @@ TEST(ReportTextPages, GroupHeadingGoesOnWithItsFirstRow) {
     EXPECT_EQ(pages[1][2], Words(Rows("Hatch", 1).front().text));
 }
 
+// The energy text's table ends above the totals of the space: a page that starts among the rows
+// repeats the table's headings, one that starts at the totals repeats nothing.
+TEST(ReportTextPages, EnergyTextTotalsOutsideTheTable) {
+    KaikkiData data;
+    const auto form = longnames::EnergyWindow(data, "en", 2);
+    const QTextDocument& text = *form->RichEdit1->document();
+    // Asking for the size lays the lines out.
+    text.size();
+    const ReportFlow flow = ReportFlow::OfText(text, 1.0);
+    int headings = -1;
+    int totals = -1;
+    const std::string total = data.texts->HaeTulosTeksti(122, 9);
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (HasColumnHeadings(block))
+            headings = block.blockNumber();
+        if (block.text().toStdString().starts_with(total + "\t"))
+            totals = block.blockNumber();
+    }
+    ASSERT_GE(headings, 0);
+    ASSERT_GT(totals, headings + 2);
+    EXPECT_EQ(flow.headingsAt(Below(text, headings + 1)),
+              std::pair(Below(text, headings - 1), Below(text, headings)));
+    EXPECT_EQ(flow.headingsAt(Below(text, totals - 1)), std::pair(0.0, 0.0));
+}
+
 // Each word of each page of a PDF with the bottom of its box, in points from the top.
 struct PlacedWord {
     int page;
