@@ -28,6 +28,7 @@ class QHorizontalStackedBarSeries;
 class QPainter;
 class QPieSeries;
 class QTabWidget;
+class QTextBlock;
 class QToolButton;
 
 // The energy results of one heated space for one subject, as a chart and as text, in kWh, as
@@ -224,8 +225,8 @@ private:
     struct PendingLine {
         QString text;
         bool blue;
-        // Marked as the column headings that a printed page repeats.
-        bool headings = false;
+        // How a printed page keeps it: as column headings or a group heading (platform/ReportFlow.h).
+        void (*mark)(const QTextBlock&) = nullptr;
     };
     QList<PendingLine> pendingLines;
 

@@ -47,8 +47,8 @@ void TEnerKulForm::showLines() {
             kursori.insertBlock(kappale, merkit);
         }
         kursori.insertText(pendingLines[i].text, merkit);
-        if (pendingLines[i].headings)
-            MarkColumnHeadings(kursori.block());
+        if (pendingLines[i].mark)
+            pendingLines[i].mark(kursori.block());
     }
     kursori.endEditBlock();
     pendingLines.clear();
@@ -66,12 +66,13 @@ void TEnerKulForm::TaulukkoTekstiksi() {
         const std::string& nimi = StringGrid1.Cell(2, r);
         if (laji == "1") {
             appendLine(nimi, true);
+            pendingLines.back().mark = MarkGroupHeading;
         } else if (laji == "2") {
             appendLine(nimi + arvot, false);
         } else if (laji == "3" || laji == "11") {
             appendLine(nimi + arvot, true);
             if (laji == "11")
-                pendingLines.back().headings = true;
+                pendingLines.back().mark = MarkColumnHeadings;
             appendLine(" ", true);
         } else if (laji == "4") {
             appendLine(" ", true);
@@ -90,6 +91,8 @@ void TEnerKulForm::writeResults(double yhteensa) {
     chartTitle->setText(QString::fromStdString(otsikko));
 
     TaulukkoTekstiksi();
+    // The totals below stand outside the table's columns.
+    pendingLines.back().mark = MarkSectionEnd;
     appendLine(" ", false);
     appendLine(resultText(122, 9) + "\t" + FormatFixed(yhteensa, 2) + " " + yksikko, false);
     const double ala = spaces->HaeReaali(ValittuTilaNro - 1, 4);

@@ -65,7 +65,7 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     REtulos2->clear();
     REtulos2->paste();
     SetColumnStops(*REtulos2, kTextTabStops);
-    CopyColumnHeadings(*RichEdit1->document(), *REtulos2->document());
+    CopyLineMarks(*RichEdit1->document(), *REtulos2->document());
     if (QRenergiankulutus) {
         QRenergiankulutus->Valmistele({REtulos1, REtulos2}, kuva.kuva, Data, kuva.katkot);
         QRenergiankulutus->documentPath =

@@ -107,7 +107,7 @@ void TIVtulosForm::Paivita(KaikkiData* data) {
             summa += arvo;
         }
         appendLine(sisennys + "========");
-        appendLine(resultText(142, 19) + sisennys + F(summa) + " " + yksikko);
+        appendSectionEnd(resultText(142, 19) + sisennys + F(summa) + " " + yksikko);
         appendLine(" ");
         yhteensa += summa;
     }

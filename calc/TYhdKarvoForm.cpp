@@ -126,7 +126,7 @@ void TYhdKarvoForm::Paivita(KaikkiData* data) {
 
         std::string otsikko = interfaceText(163, ryhma);
         CutChars(otsikko, 78);
-        appendLine(otsikko);
+        appendGroupHeading(otsikko);
         double ryhmanAla = 0.0;
         double ryhmanSumma = 0.0;
         for (int k : listatut) {
@@ -157,8 +157,8 @@ void TYhdKarvoForm::Paivita(KaikkiData* data) {
         yhteensa += ryhmanSumma;
     }
     appendLine(viiva);
-    appendLine(interfaceText(164, 2) + "\t\t" + F(alaYhteensa) + " m2" + summanSisennys + F(yhteensa) + " " +
-               yksikot.summa);
+    appendSectionEnd(interfaceText(164, 2) + "\t\t" + F(alaYhteensa) + " m2" + summanSisennys + F(yhteensa) +
+                     " " + yksikot.summa);
 
     bool keskiarvo = Kokonaisuus != 5;
     const double tilavuus = spaces->HaeReaali(s, 6);
@@ -245,7 +245,7 @@ double TYhdKarvoForm::KirjoitaIlmanvaihto(KaikkiData* data) {
             summa += h;
         }
         appendLine(sisennys + "========");
-        appendLine(resultText(142, 19) + sisennys + F(summa) + " W/K");
+        appendSectionEnd(resultText(142, 19) + sisennys + F(summa) + " W/K");
         appendLine(" ");
         yhteensa += summa;
     }

@@ -105,7 +105,7 @@ void TulosIkkuna::clearText() {
     pendingText.clear();
     textEmpty = true;
     lineCount = 0;
-    headingLines.clear();
+    markedLines.clear();
 }
 
 void TulosIkkuna::appendLine(const std::string& teksti) {
@@ -119,7 +119,17 @@ void TulosIkkuna::appendLine(const std::string& teksti) {
 }
 
 void TulosIkkuna::appendColumnHeadings(const std::string& rivi) {
-    headingLines.push_back(lineCount);
+    markedLines.emplace_back(lineCount, MarkColumnHeadings);
+    appendLine(rivi);
+}
+
+void TulosIkkuna::appendSectionEnd(const std::string& rivi) {
+    markedLines.emplace_back(lineCount, MarkSectionEnd);
+    appendLine(rivi);
+}
+
+void TulosIkkuna::appendGroupHeading(const std::string& rivi) {
+    markedLines.emplace_back(lineCount, MarkGroupHeading);
     appendLine(rivi);
 }
 
@@ -134,8 +144,8 @@ void TulosIkkuna::showText() {
     resultView->document()->clear();
     kursori.setBlockFormat(ColumnStops(*resultView, pendingText, QChar::ParagraphSeparator, kResultTabStops));
     kursori.insertText(pendingText);
-    for (const int rivi : headingLines)
-        MarkColumnHeadings(resultView->document()->findBlockByNumber(rivi));
+    for (const auto& [line, mark] : markedLines)
+        mark(resultView->document()->findBlockByNumber(line));
     kursori.endEditBlock();
     pendingText.clear();
 }

@@ -3,9 +3,11 @@
 #include "calc/ResultFrame.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class IvVektori;
+class QTextBlock;
 
 // The frame that the component data and the ventilation results windows share beyond the common
 // result frame: a tab-separated result text, a hidden heading text that carries the project header
@@ -37,6 +39,10 @@ protected:
     void appendLine(const std::string& rivi);
     // A line naming the columns below it, which a printout repeats on the pages that follow.
     void appendColumnHeadings(const std::string& rivi);
+    // The last line under those columns: a printed page after it repeats none.
+    void appendSectionEnd(const std::string& rivi);
+    // A line naming the group of rows below it, which a printout keeps on the page of its first row.
+    void appendGroupHeading(const std::string& rivi);
     void showText();
     // "space, quantity:" and a blank line.
     void writeTitle();
@@ -64,5 +70,6 @@ private:
     QString pendingText;
     bool textEmpty = true;
     int lineCount = 0;
-    std::vector<int> headingLines;
+    // The lines marked for the printout (platform/ReportFlow.h), by number.
+    std::vector<std::pair<int, void (*)(const QTextBlock&)>> markedLines;
 };

@@ -251,7 +251,11 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
                 place(wholeBand(band, y));
                 break;
             }
-            const auto [headingFrom, headingTo] = first ? std::pair(0.0, 0.0) : flow.headingsAt(from);
+            auto [headingFrom, headingTo] = first ? std::pair(0.0, 0.0) : flow.headingsAt(from);
+            // Headings are repeated only where a line fits under them: a page too short for both
+            // goes on without them.
+            if (y + (headingTo - headingFrom) + (flow.nextCut(from) - from) > detailBottom)
+                headingFrom = headingTo = 0.0;
             const double above = first ? indent : headingTo - headingFrom;
             if (!first && y + above + (end - from) + gap <= detailBottom) {
                 place({band, y, above + end - from + gap, from, end, false, headingFrom, headingTo});
@@ -314,6 +318,8 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
                 break;
             case ReportControl::Kind::RichText: {
                 const Layout::Text& text = layout.texts.at(control);
+                // A part cut at the footer ends there.
+                painter.setClipRect(bandRect);
                 if (headings > 0)
                     Layout::drawPart(painter, text, QPointF(rect.left(), placed.top), rect.width(),
                                      placed.headingFrom, placed.headingTo);
