@@ -8,6 +8,7 @@
 #include "calc/TYhdKarvoForm.h"
 #include "platform/ReportFlow.h"
 #include "tests/calc/PdfTools.h"
+#include "tests/calc/ReportBodyLines.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,35 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace longnames;
+using reportbody::BodyLines;
+using reportbody::Words;
 
 namespace {
-
-// The words of a line joined by single blanks: the PDF's text spaces columns its own way.
-std::string Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::string joined;
-    for (std::string word; stream >> word;)
-        joined += (joined.empty() ? "" : " ") + word;
-    return joined;
-}
-
-// The body lines of each page of a report whose header is one line: what stands between the header
-// and the footer.
-std::vector<std::vector<std::string>> BodyLines(const std::string& pdf) {
-    std::vector<std::vector<std::string>> pages;
-    for (int page = 1; page <= pdftools::Pages(pdf); ++page) {
-        std::vector<std::string> lines = pdftools::Lines(pdftools::Text(pdf, page));
-        EXPECT_GE(lines.size(), 2u) << "page " << page;
-        std::vector<std::string> body;
-        for (std::size_t i = 1; i + 1 < lines.size(); ++i)
-            body.push_back(Words(lines[i]));
-        pages.push_back(body);
-    }
-    return pages;
-}
 
 bool IsSeparator(const std::string& line) {
     return !line.empty() && (line.find_first_not_of("= ") == std::string::npos ||
