@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -63,6 +64,17 @@ QImage PictureRows(const QImage& picture, double from, double to) {
     const double ratio = picture.devicePixelRatio();
     const int top = qRound(from * ratio);
     return picture.copy(0, top, picture.width(), qRound(to * ratio) - top);
+}
+
+// A picture of `size` pixels of the page as `scale` device pixels each show it, every pixel the
+// average of those it covers, so that no thin line is skipped; never more pixels than it has.
+QImage OnScreen(const QImage& picture, const QSizeF& size, std::optional<double> scale) {
+    if (!scale)
+        return picture;
+    const QSize pixels = (size * *scale).toSize().expandedTo(QSize(1, 1));
+    if (pixels.width() >= picture.width() && pixels.height() >= picture.height())
+        return picture;
+    return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -286,7 +298,8 @@ std::vector<ReportPage::Page> ReportPage::Paginate() const {
     return layOut()->pages;
 }
 
-void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) const {
+void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page,
+                           std::optional<double> pictureScale) const {
     const double paperWidth = Pixels(kPaperWidth);
     const double paperHeight = Pixels(kPaperHeight);
     painter.fillRect(QRectF(0, 0, paperWidth, paperHeight), Qt::white);
@@ -343,10 +356,10 @@ void ReportPage::paintPage(QPainter& painter, const Layout& layout, int page) co
                     const QRectF target(QPointF(at.x(), top), QSizeF(size.width(), placed.to - placed.from));
                     painter.setClipRect(
                         QRectF(rect.left(), top, rect.width(), target.height()).intersected(bandRect));
-                    painter.drawImage(target, part);
+                    painter.drawImage(target, OnScreen(part, target.size(), pictureScale));
                 } else {
                     painter.setClipRect(rect.intersected(bandRect));
-                    painter.drawImage(QRectF(at, size), control->picture);
+                    painter.drawImage(QRectF(at, size), OnScreen(control->picture, size, pictureScale));
                 }
                 break;
             }
@@ -372,6 +385,8 @@ bool ReportPage::Print(QPagedPaintDevice& device) const {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    // The preview records onto a picture; a printer or a PDF gets the pictures whole.
+    const bool preview = painter.paintEngine()->type() == QPaintEngine::Picture;
     const int dpi = device.logicalDpiX();
     const QPoint origin = device.pageLayout().paintRectPixels(dpi).topLeft();
     for (int page = 0; page < static_cast<int>(layout->pages.size()); ++page) {
@@ -380,7 +395,7 @@ bool ReportPage::Print(QPagedPaintDevice& device) const {
         painter.resetTransform();
         painter.translate(-origin);
         painter.scale(dpi / kDotsPerInch, dpi / kDotsPerInch);
-        paintPage(painter, *layout, page);
+        paintPage(painter, *layout, page, preview ? screenScale : std::nullopt);
     }
     return painter.end();
 }
@@ -416,7 +431,7 @@ bool ReportPage::ExportPicture(const QString& fileName) const {
         QPainter painter;
         if (!painter.begin(&picture))
             return false;
-        paintPage(painter, *layout, page);
+        paintPage(painter, *layout, page, std::nullopt);
         if (!painter.end())
             return false;
     }

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -94,6 +95,11 @@ public:
     // Where the report's files go unless the user says otherwise, without an extension: printing
     // to a file and the exports offer it, and its file name is the title of the documents.
     QString documentPath;
+    // Device pixels of the screen per pixel of the page while the preview records its pages: the
+    // preview scales its recording as a whole, which drops the thin lines of a picture of many more
+    // pixels, so pictures are reduced to the screen's pixels beforehand. Printing and the exports
+    // always draw them whole.
+    std::optional<double> screenScale;
 
     QString DocumentTitle() const;
 
@@ -105,7 +111,8 @@ protected:
 private:
     struct Layout;
     std::unique_ptr<Layout> layOut() const;
-    void paintPage(QPainter& painter, const Layout& layout, int page) const;
+    void paintPage(QPainter& painter, const Layout& layout, int page,
+                   std::optional<double> pictureScale) const;
 };
 
 // Controls as the report forms place them.

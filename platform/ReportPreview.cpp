@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -45,6 +48,46 @@ QString Offered(const ReportPage& report, const QString& suffix) {
     return QFileInfo(file).fileName() == file ? QDir::home().filePath(file) : file;
 }
 
+// Records the pages again whenever the view shows them at another scale than they were recorded
+// for, so that the report reduces its pictures to the screen's pixels. Every zoom, fit and move to
+// another screen repaints the view, and so passes here; the recording waits until the paint is done.
+class ScreenScaleWatch : public QObject {
+public:
+    ScreenScaleWatch(QPrintPreviewWidget& preview, QGraphicsView& view, QPrinter& printer, ReportPage& report)
+        : QObject(&view), preview(preview), view(view), printer(printer), report(report) {
+        view.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !pending && report.screenScale != scale()) {
+            pending = true;
+            QMetaObject::invokeMethod(this, &ScreenScaleWatch::record, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The view's scale goes from the printer's pixels to the screen's; the report draws 96 per inch.
+    double scale() const {
+        return view.transform().m11() * printer.logicalDpiY() / ReportPage::kDotsPerInch *
+               view.viewport()->devicePixelRatioF();
+    }
+
+    void record() {
+        pending = false;
+        if (report.screenScale == scale())
+            return;
+        report.screenScale = scale();
+        preview.updatePreview();
+    }
+
+    QPrintPreviewWidget& preview;
+    QGraphicsView& view;
+    QPrinter& printer;
+    ReportPage& report;
+    bool pending = false;
+};
+
 } // namespace
 
 void SetReportPreviewTexts(const ReportPreviewTexts& texts) {
@@ -78,6 +121,9 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreview(ReportPage& report, QWi
     }
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
                      [&report](QPrinter* device) { report.Print(*device); });
+    report.screenScale.reset();
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    new ScreenScaleWatch(*preview, *preview->findChild<QGraphicsView*>(), *printer, report);
 
     QWidget* window = dialog.get();
     QToolBar* tools = dialog->findChild<QToolBar*>();
