@@ -66,14 +66,19 @@ QImage PictureRows(const QImage& picture, double from, double to) {
     return picture.copy(0, top, picture.width(), qRound(to * ratio) - top);
 }
 
+// Whether a picture shown at `scale` device pixels per pixel of the page is reduced beforehand:
+// the view's own smooth scaling takes in every pixel down to half of them, but skips thin lines
+// of a picture reduced further.
+bool Reduced(const QImage& picture, std::optional<double> scale) {
+    return scale && !picture.isNull() && picture.devicePixelRatio() > 2.0 * *scale;
+}
+
 // A picture of `size` pixels of the page as `scale` device pixels each show it, every pixel the
-// average of those it covers, so that no thin line is skipped; never more pixels than it has.
+// average of those it covers, so that no thin line is skipped.
 QImage OnScreen(const QImage& picture, const QSizeF& size, std::optional<double> scale) {
-    if (!scale)
+    if (!Reduced(picture, scale))
         return picture;
     const QSize pixels = (size * *scale).toSize().expandedTo(QSize(1, 1));
-    if (pixels.width() >= picture.width() && pixels.height() >= picture.height())
-        return picture;
     return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -292,6 +297,16 @@ std::unique_ptr<ReportPage::Layout> ReportPage::layOut() const {
         }
     }
     return layout;
+}
+
+bool ReportPage::ReducesPicturesAt(double scale) const {
+    for (const auto* bands : {&pageHeader, &detail, &pageFooter})
+        for (const ReportBand* band : *bands)
+            for (const ReportControl* control : band->controls)
+                if (band->enabled && control->kind == ReportControl::Kind::Picture &&
+                    Reduced(control->picture, scale))
+                    return true;
+    return false;
 }
 
 std::vector<ReportPage::Page> ReportPage::Paginate() const {

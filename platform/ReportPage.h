@@ -100,6 +100,9 @@ public:
     // pixels, so pictures are reduced to the screen's pixels beforehand. Printing and the exports
     // always draw them whole.
     std::optional<double> screenScale;
+    // Whether the preview at that scale draws a picture reduced, so that its pages differ from
+    // those drawn at full resolution.
+    bool ReducesPicturesAt(double scale) const;
 
     QString DocumentTitle() const;
 

@@ -73,12 +73,17 @@ private:
                view.viewport()->devicePixelRatioF();
     }
 
+    // Only a recording whose pictures differ is worth the wait of a long report.
     void record() {
         pending = false;
-        if (report.screenScale == scale())
+        const double now = scale();
+        if (report.screenScale == now)
             return;
-        report.screenScale = scale();
-        preview.updatePreview();
+        const bool redraw = report.ReducesPicturesAt(now) ||
+                            (report.screenScale && report.ReducesPicturesAt(*report.screenScale));
+        report.screenScale = now;
+        if (redraw)
+            preview.updatePreview();
     }
 
     QPrintPreviewWidget& preview;

@@ -114,4 +114,28 @@ TEST(PreviewZoom, PrintingAfterZoomingGetsTheWholePicture) {
     EXPECT_GE(images[0].xPpi, 300);
 }
 
+// Recording a long report again takes a while: a report whose pictures the view shows whole at
+// every zoom out to half of their pixels is recorded once; the dense picture, at each new zoom.
+TEST(PreviewZoom, RecordsAgainOnlyWhenAPictureIsReduced) {
+    for (const double ratio : {1.0, kPictureRatio}) {
+        SCOPED_TRACE(ratio);
+        GridReport report;
+        report.control.picture.setDevicePixelRatio(ratio);
+        const auto dialog = CreateReportPreview(report);
+        int recorded = 0;
+        QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, [&recorded] { ++recorded; });
+        dialog->resize(1000, 900);
+        dialog->show();
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        QWidget& viewport = *preview->findChild<QGraphicsView*>()->viewport();
+        Settle(viewport);
+        const int opened = recorded;
+        for (const double zoom : {0.6, 0.8, 1.5}) {
+            preview->setZoomFactor(zoom);
+            Settle(viewport);
+        }
+        EXPECT_EQ(recorded - opened, ratio > 1.0 ? 3 : 0);
+    }
+}
+
 } // namespace
