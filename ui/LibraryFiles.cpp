@@ -3,11 +3,9 @@
 #include "data/QEXvektori.h"
 #include "data/TextUtil.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "ui/EditorHelp.h"
 #include "ui/FolderPaths.h"
 #include "ui/UiText.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -67,10 +65,8 @@ QString LibraryFolder(const std::string& libraryFile) {
 void OpenLibraryDocument(QWidget* owner, const KieliSanasto& texts, const std::string& libraryFile,
                          const std::string& document) {
     const QString name = QString::fromStdString(document);
-    if (!name.endsWith("pdf") && !name.endsWith("PDF"))
+    if (!IsPdfDocument(name))
         return;
     const QString folder = LibraryFolder(libraryFile);
-    const QString path = folder.isEmpty() ? QString() : PathInsideFolder(folder, name);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !OpenDocument(path))
-        ShowMessageBox(owner, UiText(texts, 33, 11, name), UiText(texts, 21, 1), 64);
+    OpenPdfDocument(owner, texts, folder.isEmpty() ? QString() : PathInsideFolder(folder, name), name);
 }
